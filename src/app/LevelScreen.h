@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "common/SceneTemplate.h"
+
+namespace kiboo {
+
+/// The chapter menu: five cards, of which card `NEXT` is in the middle.
+class LevelScreen final : public SceneTemplate {
+    static constexpr int chapterCount = 5;
+
+    void setUp() override;
+    Sprite* card(int chapter) const { return cards.at(chapter - 1); }
+    Vec2 placeOf(int chapter) const;
+    void dimArrows();
+
+    void TouchOnSprite() override;
+    void slide(int direction, Sprite* arrow);
+    /// 0 when the touch is on none.
+    int touchedChapter() const;
+    /// Opens the chapter under the finger, when a card's press has ended.
+    void SoundCheck();
+
+    std::array<Sprite*, chapterCount> cards{};
+    Sprite* backBtn = nullptr;
+    Sprite* rightArrow = nullptr;
+    Sprite* leftArrow = nullptr;
+};
+
+}  // namespace kiboo

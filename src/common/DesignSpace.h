@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace kiboo {
+
+/// Every position is written in a frame of 1136 x 640 units. This maps it onto the window.
+class DesignSpace {
+public:
+    static constexpr Size frame{1136, 640};
+
+    /// `tabletOffsetY` is the pixels by which `P` lifts a point on a tablet.
+    DesignSpace(Size window, int tabletOffsetY);
+
+    /// Stretches the frame over the window.
+    Vec2 GetPositionMin(Vec2 point) const { return {point.x * designScaleX, point.y * designScaleY}; }
+    /// Keeps the frame's shape: it is centred across the window, and stands on its bottom edge.
+    Vec2 GetPositionMinCompress(Vec2 point) const;
+
+    /// Short for the two above.
+    Vec2 raw(double x, double y) const { return GetPositionMin({x, y}); }
+    Vec2 P(double x, double y) const { return GetPositionMinCompress({x, y}); }
+
+    Vec2 windowCentre() const { return winSize.centre(); }
+    Scale stretched() const { return {designScaleX, designScaleY}; }
+
+    /// Whether the window is about 4:3, or taller. 1366 x 768 has a tablet's height, but no room for a tablet's lift.
+    bool hasTabletShape() const { return winSize.height >= 0.74 * winSize.width; }
+    bool IsTabletSize() const;
+    bool IsTabletSizeWide() const;
+
+    const Size winSize;
+    const float designScaleX;
+    const float designScaleY;
+    const float designScaleMin;
+    const float designScaleAvg;
+    /// The scale of ordinary sprites: short for `designScaleMin`.
+    const float m;
+    const int tabletOffsetY;
+};
+
+}  // namespace kiboo

@@ -1,0 +1,63 @@
+#pragma once
+
+// All that the engine asks of the machine. A device reports its own problems and then does what it still can.
+
+#include <optional>
+#include <string>
+
+#include "engine/DrawList.h"
+
+namespace kiboo {
+
+struct Text {
+    std::string words;  ///< lines are centred on each other
+    std::string font;   ///< a TrueType file
+    float size = 0;     ///< design units
+};
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// Pixels; it stays the same for the whole run.
+    virtual Size windowSize() const = 0;
+    /// Returns at once, with the size known. A bad file gives a picture without ink.
+    virtual PicturePtr loadPicture(const std::string& file) = 0;
+    /// White, so that a tint gives it its colour.
+    virtual PicturePtr renderText(const Text& text) = 0;
+    /// A picture to draw into, one pixel a unit, opaque white at first.
+    virtual PicturePtr createTarget(Size pixels) = 0;
+    virtual void drawInto(Picture& target, const DrawList& list) = 0;
+    /// A target as the bytes of a PNG file with alpha.
+    virtual std::optional<std::string> encodePng(Picture& target) = 0;
+};
+
+using EffectId = unsigned;
+
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+
+    virtual void playEffect(EffectId id, const std::string& file, bool loop) = 0;
+    virtual void stopEffect(EffectId id) = 0;
+    virtual void stopAllEffects() = 0;
+    /// Looped, in place of any other.
+    virtual void playMusic(const std::string& file) = 0;
+    virtual void setMusicPaused(bool paused) = 0;
+    virtual void stopMusic() = 0;
+    /// Holds every sound where it is.
+    virtual void setSuspended(bool suspended) = 0;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual std::optional<std::string> readAsset(const std::string& file) = 0;
+    /// From the player's data folder; a file that is not there is no problem.
+    virtual std::optional<std::string> readData(const std::string& file) = 0;
+    /// Replaces the file wholly or not at all.
+    virtual bool writeData(const std::string& file, const std::string& bytes) = 0;
+};
+
+}  // namespace kiboo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace kiboo {
+
+/// What the engine knows of a picture. Its pixels belong to the `Graphics` that made it, and may still be on their way.
+struct Picture {
+    virtual ~Picture() = default;
+
+    std::string name;
+    Size size;            ///< design units, whatever the file's density
+    Rect ink;             ///< the part that is not clear; only this is kept and drawn
+    bool opaque = false;  ///< it has no clear pixel at all
+    size_t bytes = 0;     ///< of its texture
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+}  // namespace kiboo

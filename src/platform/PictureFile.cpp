@@ -1,0 +1,85 @@
+#include "platform/PictureFile.h"
+
+#include <SDL_image.h>
+#include <png.h>
+
+#include <span>
+#include <sstream>
+
+#include "engine/Problems.h"
+
+namespace kiboo {
+namespace {
+
+constexpr int longestSide = 4096;
+
+void readBytes(png_structp png, png_bytep into, size_t count) {
+    if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), into, 1, count) != count) png_error(png, "too short");
+}
+
+// Reads up to the first pixel.
+bool readHeader(png_structp png, png_infop info, SDL_RWops* stream) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp): how libpng reports errors
+    png_set_read_fn(png, stream, readBytes);
+    png_set_user_limits(png, longestSide, longestSide);
+    png_read_info(png, info);
+    return true;
+}
+
+bool describe(PictureFile& file, png_structp png, png_infop info) {
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    file.size = file.pixels = {width, height};
+    file.ink = {0, 0, width, height};
+    file.opaque = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+
+    png_textp notes = nullptr;
+    const int noteCount = png_get_text(png, info, &notes, nullptr);
+    for (const png_text& note : std::span(notes, noteCount)) {
+        std::istringstream text(note.text);
+        if (std::string_view(note.key) == "Size") text >> file.size.width >> file.size.height;
+        if (std::string_view(note.key) == "Ink") text >> file.ink.x >> file.ink.y >> file.ink.w >> file.ink.h;
+    }
+    const auto [x, y, inkWidth, inkHeight] = file.ink;
+    return file.size.width > 0 && file.size.height > 0 && std::min({x, y, inkWidth, inkHeight}) >= 0 &&
+           inkWidth <= width - x && inkHeight <= height - y;
+}
+
+}  // namespace
+
+std::optional<PictureFile> PictureFile::open(const std::filesystem::path& path) {
+    const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromFile(path.c_str(), "rb")};
+    if (!stream) {
+        reportBadAsset(path.filename(), "it is missing or unreadable");
+        return std::nullopt;
+    }
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png_create_info_struct(png);
+    PictureFile file;
+    file.path = path;
+    const bool sound = readHeader(png, info, stream.get()) && describe(file, png, info);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (sound) return file;
+    reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
+    return std::nullopt;
+}
+
+Rect PictureFile::inkInUnits() const {
+    const Transform toUnits{{size.width / pixels.width, 0}, {0, -size.height / pixels.height}, {0, size.height}};
+    const Vec2 topLeft = toUnits(Vec2{ink.x, ink.y});
+    const Vec2 bottomRight = toUnits(Vec2{ink.x + ink.w, ink.y + ink.h});
+    return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+}
+
+Surface PictureFile::decode() const {
+    const Surface whole{IMG_Load(path.c_str())};
+    Surface cut{SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, texturePixels)};
+    if (whole) SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    if (whole && cut && SDL_BlitSurface(whole.get(), &ink, cut.get(), nullptr) == 0) return cut;
+    reportBadAsset(path.filename(), "its pixels are damaged");
+    return nullptr;
+}
+
+}  // namespace kiboo

@@ -1,0 +1,259 @@
+#include "platform/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "engine/Problems.h"
+#include "platform/PictureFile.h"
+
+namespace kiboo {
+
+// One picture's pixels on their way. Whichever thread comes first decodes them, and any other waits.
+struct Renderer::Decoding {
+    explicit Decoding(PictureFile file) : file(std::move(file)) {}
+
+    void finish() {
+        std::call_once(once, [this] { pixels = file.decode(); });
+        done = true;
+    }
+
+    PictureFile file;
+    Surface pixels;
+    std::once_flag once;
+    std::atomic<bool> done = false;
+};
+
+struct Renderer::Texture : Picture {
+    SdlOwned<SDL_Texture, SDL_DestroyTexture> handle;
+    std::shared_ptr<Decoding> decoding;
+
+    // It is made, and made again after a loss, from one of these.
+    std::optional<PictureFile> file;
+    std::optional<Text> text;
+    bool isTarget = false;
+    Surface keptPixels;
+};
+
+namespace {
+
+SDL_BlendMode modeOf(Blend blend) {
+    switch (blend) {
+        case Blend::Additive: return SDL_BLENDMODE_ADD;
+        case Blend::None: return SDL_BLENDMODE_NONE;
+        case Blend::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* textureOf(SDL_Renderer* sdl, const Surface& pixels) {
+    if (!pixels) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
+    return texture;
+}
+
+// Enough for a label that a scene scales up a little, on this window.
+float textDensity(Size window) {
+    return std::max(2.0F, 1.25F * std::min(window.width / 1136, window.height / 640));
+}
+
+// A job that does nothing once nobody wants the picture.
+auto jobFor(const auto& decoding) {
+    return [wanted = std::weak_ptr(decoding)] {
+        if (const auto living = wanted.lock()) living->finish();
+    };
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, Size window, const std::filesystem::path& assetFolder)
+    : sdl(sdl),
+      window(window),
+      assetFolder(assetFolder),
+      typesetter(assetFolder, textDensity(window)),
+      workers(sdl ? std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U) : 0) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+std::shared_ptr<Renderer::Texture> Renderer::newTexture(std::string name, Size size) {
+    std::erase_if(textures, [](const auto& texture) { return texture.expired(); });
+    auto texture = std::make_shared<Texture>();
+    texture->name = std::move(name);
+    texture->size = size;
+    texture->ink = Rect::of(size);
+    textures.push_back(texture);
+    return texture;
+}
+
+PicturePtr Renderer::loadPicture(const std::string& file) {
+    std::optional<PictureFile> header = PictureFile::open(assetFolder / file);
+    if (!header) return newTexture(file, {});
+    const auto texture = newTexture(file, header->size);
+    texture->ink = header->inkInUnits();
+    texture->opaque = header->opaque;
+    texture->bytes = size_t{4} * header->ink.w * header->ink.h;
+    texture->file = std::move(header);
+    startDecoding(*texture);
+    return texture;
+}
+
+void Renderer::startDecoding(Texture& texture) {
+    if (!sdl || !texture.file || texture.ink.isEmpty()) return;
+    texture.decoding = std::make_shared<Decoding>(*texture.file);
+    workers.add(jobFor(texture.decoding));
+}
+
+void Renderer::upload(Texture& texture) {
+    texture.decoding->finish();
+    texture.handle.reset(textureOf(sdl, texture.decoding->pixels));
+    texture.decoding.reset();
+}
+
+PicturePtr Renderer::renderText(const Text& text) {
+    const Surface pixels = typesetter.render(text);
+    if (!pixels) return newTexture(text.words, {});
+    const Vec2 size = Vec2{pixels->w, pixels->h} * (1 / typesetter.density);
+    const auto texture = newTexture(text.words, {size.x, size.y});
+    texture->text = text;
+    if (sdl) texture->handle.reset(textureOf(sdl, pixels));
+    return texture;
+}
+
+PicturePtr Renderer::createTarget(Size pixels) {
+    const auto texture = newTexture("", {std::floor(pixels.width), std::floor(pixels.height)});
+    texture->isTarget = true;
+    texture->opaque = true;
+    if (sdl) makeTarget(*texture);
+    return texture;
+}
+
+void Renderer::makeTarget(Texture& texture) {
+    texture.handle.reset(SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(texture.size.width), static_cast<int>(texture.size.height)));
+    if (!texture.handle) {
+        reportProblem(std::string("cannot make a canvas: ") + SDL_GetError());
+    } else if (const Surface& kept = texture.keptPixels) {
+        SDL_UpdateTexture(texture.handle.get(), nullptr, kept->pixels, kept->pitch);
+    } else {
+        DrawList blank(texture.size);
+        blank.wash(white, 255);
+        drawInto(texture, blank);
+    }
+}
+
+// Has the workers turn to what this drawing shows, then takes each picture as it comes.
+void Renderer::prepare(const DrawList& list) {
+    std::vector<Texture*> awaited;
+    for (const DrawList::Batch& batch : list.batches()) {
+        auto* texture = static_cast<Texture*>(batch.picture);
+        if (!texture || !texture->decoding) continue;
+        awaited.push_back(texture);
+        if (texture->decoding->done) continue;
+        workers.addUrgent(jobFor(texture->decoding));
+        ++waits;
+    }
+    std::ranges::sort(awaited, {}, &Texture::bytes);
+    for (Texture* texture : awaited) {
+        if (texture->decoding) upload(*texture);
+    }
+}
+
+void Renderer::submit(const DrawList& list) {
+    constexpr int stride = sizeof(DrawList::Vertex);
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* handle = batch.picture ? static_cast<Texture*>(batch.picture)->handle.get() : nullptr;
+        if (batch.picture && !handle) continue;
+        for (auto quad = static_cast<int>(quadIndices.size() / 6); quad < static_cast<int>(batch.quadCount); ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(4 * quad + corner);
+        }
+        if (handle) SDL_SetTextureBlendMode(handle, modeOf(batch.blend));
+        SDL_SetRenderDrawBlendMode(sdl, modeOf(batch.blend));
+        const DrawList::Vertex& first = list.quads()[batch.firstQuad][0];
+        const auto quads = static_cast<int>(batch.quadCount);
+        SDL_RenderGeometryRaw(sdl, handle, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.tint),
+                              stride, &first.texel.x, stride, 4 * quads, quadIndices.data(), 6 * quads, sizeof(int));
+    }
+}
+
+void Renderer::drawInto(Picture& target, const DrawList& list) {
+    SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
+    if (!handle) return;
+    prepare(list);
+    SDL_SetRenderTarget(sdl, handle);
+    submit(list);
+    SDL_SetRenderTarget(sdl, nullptr);
+}
+
+void Renderer::drawWindow(const DrawList& list) {
+    prepare(list);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    if (!list.coversView() || Size{width, height} != window) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+    }
+    submit(list);
+}
+
+void Renderer::present() {
+    using namespace std::chrono;
+    SDL_RenderPresent(sdl);
+    const auto deadline = steady_clock::now() + 2ms;
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (!texture || !texture->decoding || !texture->decoding->done) continue;
+        upload(*texture);
+        if (steady_clock::now() > deadline) break;
+    }
+}
+
+Surface Renderer::read(SDL_Texture* target, Size size, Uint32 format) {
+    const SDL_Rect all{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    Surface pixels{SDL_CreateRGBSurfaceWithFormat(0, all.w, all.h, 32, format)};
+    SDL_SetRenderTarget(sdl, target);
+    if (pixels && SDL_RenderReadPixels(sdl, &all, format, pixels->pixels, pixels->pitch) != 0) pixels.reset();
+    SDL_SetRenderTarget(sdl, nullptr);
+    return pixels;
+}
+
+Surface Renderer::readWindow() {
+    return read(nullptr, window, SDL_PIXELFORMAT_RGBA32);
+}
+
+std::optional<std::string> Renderer::encodePng(Picture& target) {
+    SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
+    if (const Surface pixels = handle ? read(handle, target.size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
+        // Room for pixels that do not compress at all.
+        std::string png(size_t{5} * pixels->w * pixels->h + 4096, '\0');
+        const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromMem(png.data(), static_cast<int>(png.size()))};
+        if (stream && IMG_SavePNG_RW(pixels.get(), stream.get(), 0) == 0) {
+            return png.substr(0, SDL_RWtell(stream.get()));
+        }
+    }
+    reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+    return std::nullopt;
+}
+
+void Renderer::keepTargets() {
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (texture && texture->isTarget && texture->handle) {
+            texture->keptPixels = read(texture->handle.get(), texture->size, texturePixels);
+        }
+    }
+}
+
+void Renderer::recover() {
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (!texture) continue;
+        texture->handle.reset(texture->text ? textureOf(sdl, typesetter.render(*texture->text)) : nullptr);
+        if (texture->isTarget) makeTarget(*texture);
+        startDecoding(*texture);
+    }
+}
+
+}  // namespace kiboo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Devices.h"
+#include "platform/Sdl.h"
+#include "platform/Typesetter.h"
+#include "platform/Workers.h"
+
+namespace kiboo {
+
+/// Draws with SDL, and decodes pictures on other threads from the moment they are asked for. Without an SDL renderer
+/// it only measures pictures and text, which is all that most tests need.
+class Renderer final : public Graphics {
+public:
+    Renderer(SDL_Renderer* sdl, Size window, const std::filesystem::path& assetFolder);
+
+    Size windowSize() const override { return window; }
+    PicturePtr loadPicture(const std::string& file) override;
+    PicturePtr renderText(const Text& text) override;
+    PicturePtr createTarget(Size pixels) override;
+    void drawInto(Picture& target, const DrawList& list) override;
+    std::optional<std::string> encodePng(Picture& target) override;
+
+    void drawWindow(const DrawList& list);
+    /// What was drawn and not yet shown, as bytes in the order red, green, blue, alpha.
+    Surface readWindow();
+    /// Shows the frame, then spends a little of the time before the next on pictures that will be needed later.
+    void present();
+
+    /// Copies render targets to memory, from where `recover` can bring them back.
+    void keepTargets();
+    /// Makes every texture anew after the graphics device was lost.
+    void recover();
+
+    void finishDecoding() { workers.waitUntilIdle(); }
+    /// How often a drawing has had to wait for a picture to be decoded.
+    size_t decodeWaits() const { return waits; }
+
+private:
+    struct Decoding;
+    struct Texture;
+
+    std::shared_ptr<Texture> newTexture(std::string name, Size size);
+    void startDecoding(Texture& texture);
+    void upload(Texture& texture);
+    void makeTarget(Texture& texture);
+    void prepare(const DrawList& list);
+    void submit(const DrawList& list);
+    Surface read(SDL_Texture* target, Size size, Uint32 format);
+
+    SDL_Renderer* sdl;
+    Size window;
+    std::filesystem::path assetFolder;
+    Typesetter typesetter;
+    std::vector<std::weak_ptr<Texture>> textures;
+    std::vector<int> quadIndices;
+    size_t waits = 0;
+    Workers workers;
+};
+
+}  // namespace kiboo

@@ -1,0 +1,59 @@
+#include "platform/Window.h"
+
+namespace kiboo {
+namespace {
+
+void request(const SurfaceAttributes& surface) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisamples);
+}
+
+// Without a display SDL falls back on a driver that shows nothing, and the game would run where nobody sees it.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Window::Window(const SurfaceAttributes& surface, Size wanted, Kind kind)
+    : video(SDL_INIT_VIDEO, "there is no display", kind == Kind::Offscreen ? "offscreen" : nullptr) {
+    if (kind != Kind::Offscreen && fellBackOnNoDisplay()) throw std::runtime_error("there is no display to play on");
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    request(surface);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (SDL_DisplayMode desktop; kind == Kind::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        wanted = {desktop.w, desktop.h};
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    pictureSize = wanted;
+    const auto width = static_cast<int>(wanted.width);
+    const auto height = static_cast<int>(wanted.height);
+    window.reset(
+        SDL_CreateWindow(surface.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!window) fail("cannot open a window");
+
+    const Uint32 vsync = kind == Kind::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    ownRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    if (!ownRenderer) fail("cannot draw in the window");
+    SDL_RenderSetLogicalSize(ownRenderer.get(), width, height);
+    SDL_StopTextInput();
+}
+
+}  // namespace kiboo

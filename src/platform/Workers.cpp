@@ -1,0 +1,41 @@
+#include "platform/Workers.h"
+
+namespace kiboo {
+
+Workers::Workers(unsigned count) : threads(count) {
+    for (std::jthread& thread : threads) thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
+}
+
+void Workers::add(std::function<void()> job) {
+    const std::scoped_lock lock(mutex);
+    jobs.push_back(std::move(job));
+    changed.notify_all();
+}
+
+void Workers::addUrgent(std::function<void()> job) {
+    const std::scoped_lock lock(mutex);
+    jobs.push_front(std::move(job));
+    changed.notify_all();
+}
+
+void Workers::waitUntilIdle() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && busy == 0; });
+}
+
+void Workers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        ++busy;
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+        --busy;
+        changed.notify_all();
+    }
+}
+
+}  // namespace kiboo

@@ -1,0 +1,157 @@
+#include "support/Play.h"
+
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/Services.h"
+#include "platform/Files.h"
+
+namespace kiboo {
+namespace {
+
+std::string lineOf(const Replay::Event& event) {
+    return event.kind + " " + event.what;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, Size size) {
+    return out << size.width << 'x' << size.height;
+}
+
+std::ostream& operator<<(std::ostream& out, Vec2 point) {
+    return out << '(' << point.x << ", " << point.y << ')';
+}
+
+std::ostream& operator<<(std::ostream& out, Color color) {
+    return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
+}
+
+Play::Play(const Options& options) : Replay(options), window(options.size) {}
+
+Play::Play(const std::string& sceneClass, const Options& options) : Play(options) {
+    news();
+    open(sceneClass);
+    director().beginFrame();
+    waitForScene(sceneClass, 2);
+}
+
+Play::~Play() {
+    for (const Problem& problem : takeProblems()) ADD_FAILURE() << problem.line;
+    EXPECT_THAT(services().textures.latePictures(), testing::IsEmpty()) << "these were not preloaded";
+}
+
+std::string Play::scene() const {
+    return std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; })->what;
+}
+
+Play::Lines Play::news() {
+    Lines lines;
+    for (; eventsTold < events.size(); ++eventsTold) lines.push_back(lineOf(events[eventsTold]));
+    return lines;
+}
+
+Seconds Play::timeOf(const std::string& event) const {
+    const auto last = std::find_if(events.rbegin(), events.rend(), [&](const Event& one) { return lineOf(one) == event; });
+    if (last == events.rend()) throw std::runtime_error("never happened: " + event);
+    return last->time;
+}
+
+int Play::count(const std::string& event) const {
+    return static_cast<int>(std::ranges::count(events, event, lineOf));
+}
+
+Play::Lines Play::loops() const {
+    Lines sounding;
+    for (const Event& event : events) {
+        if (event.kind == "loop") sounding.push_back(event.what);
+        if (event.kind == "stop") sounding.erase(std::ranges::find(sounding, event.what));
+    }
+    return sounding;
+}
+
+std::vector<Play::Seen> Play::all(const std::string& what) const {
+    std::vector<Seen> matches = dump();
+    std::erase_if(matches, [&](const Seen& seen) { return seen.what != what; });
+    return matches;
+}
+
+bool Play::sees(const std::string& what) const {
+    return std::ranges::any_of(all(what), [&](const Seen& seen) {
+        const bool hasBox = seen.kind == "particles" || !seen.box.isEmpty();
+        return seen.opacity > 0 && hasBox && seen.box.intersects(Rect::of(window));
+    });
+}
+
+Play::Seen Play::find(const std::string& what) const {
+    std::vector<Seen> matches = all(what);
+    if (matches.empty()) throw std::runtime_error(what + " is not shown in " + scene() + " at " + std::to_string(now()));
+    std::ranges::stable_partition(matches, [&](const Seen& seen) { return !seen.box.intersects(Rect::of(window)); });
+    return matches.back();
+}
+
+void Play::tapOn(const std::string& what) {
+    tapAt(centreOf(what));
+}
+
+void Play::tapAt(Vec2 point) {
+    EXPECT_TRUE(Rect::of(window).contains(point)) << "no finger reaches " << point;
+    tap(point);
+    frame();
+}
+
+void Play::carry(Vec2 from, Vec2 to, Seconds duration) {
+    down(from);
+    drag(to, duration);
+    up(to);
+    frame();
+}
+
+Seconds Play::waitUntil(const std::function<bool()>& happened, const std::string& description, Seconds limit) {
+    const Seconds start = now();
+    for (; !happened(); frame()) {
+        if (now() - start > limit) throw std::runtime_error("waited in vain in " + scene() + " for " + description);
+    }
+    return now() - start;
+}
+
+Seconds Play::waitToSee(const std::string& what, Seconds limit) {
+    return waitUntil([&] { return sees(what); }, what, limit);
+}
+
+Seconds Play::waitForScene(const std::string& sceneClass, Seconds limit) {
+    return waitUntil([&] { return scene() == sceneClass && !director().isChangingScene(); }, sceneClass, limit);
+}
+
+Outcome shell(const std::string& command) {
+    FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+    std::string output;
+    for (int byte = fgetc(pipe); byte != EOF; byte = fgetc(pipe)) output += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+SpoilableAssets::SpoilableAssets() {
+    for (const auto& file : std::filesystem::directory_iterator(usualAssetFolder())) {
+        create_symlink(file.path(), path / file.path().filename());
+    }
+}
+
+void SpoilableAssets::replace(const std::string& file, const std::string& bytes) const {
+    remove(path / file);
+    writeFile(path / file, bytes);
+}
+
+}  // namespace kiboo

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "common/DesignSpace.h"
+#include "replay/Replay.h"
+
+namespace kiboo {
+
+/// The windows that every scene must be playable in.
+inline constexpr std::array<Size, 6> everyWindow{
+    {{1136, 640}, {2400, 1080}, {1280, 800}, {1366, 768}, {1024, 768}, {2048, 1536}}};
+
+std::ostream& operator<<(std::ostream& out, Size size);
+std::ostream& operator<<(std::ostream& out, Vec2 point);
+std::ostream& operator<<(std::ostream& out, Color color);
+
+/// A suite whose tests run once in each of those windows: `INSTANTIATE_IN_EVERY_WINDOW(Suite);`
+using InEveryWindow = testing::TestWithParam<Size>;
+#define INSTANTIATE_IN_EVERY_WINDOW(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(everyWindow), testing::PrintToStringParamName())
+
+MATCHER_P2(IsNear, point, distance, "") {
+    return (arg - point).length() <= distance;
+}
+
+/// The game as a child meets it: by touches and time, seen and heard. Things are named by their picture's file or their
+/// text. When it ends, the test fails for any problem that was reported and not taken, and for any picture that was
+/// shown without having been preloaded.
+class Play : public Replay {
+public:
+    using Lines = std::vector<std::string>;
+
+    explicit Play(const Options& options = {});
+    /// Launches, opens the scene, and waits until its clock starts. `news()` begins with the opening.
+    explicit Play(const std::string& sceneClass, const Options& options = {});
+    ~Play();
+
+    /// The scene whose clock started last.
+    std::string scene() const;
+    /// The events since the last call, such as "sound next.mp3", "host BannerHide" and "scene MainMenu".
+    Lines news();
+    /// When such an event last happened. Throws if it never did.
+    Seconds timeOf(const std::string& event) const;
+    int count(const std::string& event) const;
+    /// The loops that sound now.
+    Lines loops() const;
+
+    /// Whether it is in the window, and neither hidden nor transparent.
+    bool sees(const std::string& what) const;
+    /// All that are not hidden, in drawing order.
+    std::vector<Seen> all(const std::string& what) const;
+    /// The topmost that is not hidden, one in the window if there is any. Throws if there is none.
+    Seen find(const std::string& what) const;
+    Vec2 centreOf(const std::string& what) const { return find(what).box.centre(); }
+
+    /// Taps its middle and runs one frame.
+    void tapOn(const std::string& what);
+    void tapAt(Vec2 point);
+    /// Finger down, across, and up.
+    void carry(Vec2 from, Vec2 to, Seconds duration = 0.3);
+
+    /// Each returns how long it took, and throws when the limit has passed.
+    Seconds waitUntil(const std::function<bool()>& happened, const std::string& description, Seconds limit = 30);
+    Seconds waitToSee(const std::string& what, Seconds limit = 30);
+    Seconds waitForScene(const std::string& sceneClass, Seconds limit = 30);
+
+    /// This window's mapping of design points.
+    DesignSpace space(int tabletOffsetY = 0) const { return {window, tabletOffsetY}; }
+
+    const Size window;
+
+private:
+    size_t eventsTold = 0;
+};
+
+/// What a shell command printed, on both streams, and its exit status.
+struct Outcome {
+    int status;
+    std::string output;
+};
+Outcome shell(const std::string& command);
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+/// The game's assets in a folder of a test's own, where files may be spoilt.
+struct SpoilableAssets : TemporaryFolder {
+    SpoilableAssets();
+    void replace(const std::string& file, const std::string& bytes) const;
+};
+
+}  // namespace kiboo

@@ -1,0 +1,109 @@
+#include "replay/Replay.h"
+
+#include <utility>
+
+#include "app/HostBridge.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "platform/Files.h"
+#include "replay/Routes.h"
+
+namespace kiboo {
+namespace {
+
+void stopListening() {
+    setNativeHost(nullptr);
+    listenForProblems(nullptr);
+}
+
+}  // namespace
+
+Replay::Replay(const Options& options) : data(options.dataFolder.empty() ? temporary.path : options.dataFolder) {
+    const Journal note = [this](const std::string& kind, const std::string& what) {
+        events.push_back({now(), kind, what});
+    };
+    setNativeHost([note](const std::string& method) { note("host", method); });
+    listenForProblems([this](const Problem& problem) { problems.push_back(problem); });
+    try {
+        running.emplace(game, Machine::Options{options.screen, options.size,
+                                               options.assetFolder.empty() ? usualAssetFolder() : options.assetFolder,
+                                               data, options.seed, note});
+    } catch (...) {
+        stopListening();
+        throw;
+    }
+}
+
+Replay::~Replay() {
+    running.reset();
+    stopListening();
+}
+
+void Replay::open(const std::string& sceneClass) {
+    const auto* route = std::ranges::find(routes, sceneClass, &Route::sceneClass);
+    if (route == routes.end()) throw std::runtime_error("no navigation operation opens \"" + sceneClass + "\"");
+    director().deliverInput();
+    route->open();
+}
+
+void Replay::wait(Seconds duration) {
+    for (auto left = std::llround(duration * framesPerSecond); left > 0; --left) frame();
+}
+
+void Replay::frame() {
+    director().beginFrame();
+    ++frames;
+    director().advance(1.0 / framesPerSecond);
+}
+
+void Replay::down(Vec2 point, int finger) {
+    director().input.down(finger, fingers[finger] = point);
+}
+
+void Replay::move(Vec2 point, int finger) {
+    director().input.move(finger, fingers[finger] = point);
+}
+
+void Replay::up(Vec2 point, int finger) {
+    director().input.up(finger, fingers[finger] = point);
+}
+
+void Replay::tap(Vec2 point) {
+    down(point);
+    up(point);
+}
+
+void Replay::drag(Vec2 point, Seconds duration) {
+    const Vec2 from = fingerAt();
+    const auto moves = std::max(std::llround(duration * framesPerSecond), 1LL);
+    for (int64_t i = 1; i <= moves; ++i) {
+        move(i == moves ? point : from + (point - from) * (static_cast<double>(i) / static_cast<double>(moves)));
+        frame();
+    }
+}
+
+void Replay::back() {  // NOLINT(readability-convert-member-functions-to-static): it needs the game that this launched
+    director().input.keyReleased(backKey);
+}
+
+std::vector<Replay::Seen> Replay::dump() const {  // NOLINT(readability-convert-member-functions-to-static): as above
+    std::vector<Seen> all;
+    director().runningScene()->visitVisible([&](const Node& node) {
+        const auto see = [&](const char* kind, const std::string& what) {
+            all.push_back({kind, what, node.toWindow()(Rect::of(node.size())), node.opacity(), node.color()});
+        };
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) see("sprite", sprite->file());
+        if (const auto* label = dynamic_cast<const Label*>(&node)) see("label", label->words());
+        if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) see("particles", particles->file());
+    });
+    return all;
+}
+
+std::vector<Problem> Replay::takeProblems() {
+    machine().finishLoading();
+    return std::exchange(problems, {});
+}
+
+}  // namespace kiboo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+
+#include "app/Game.h"
+#include "engine/Problems.h"
+#include "platform/Machine.h"
+#include "replay/TemporaryFolder.h"
+
+namespace kiboo {
+
+/// The real game in virtual time, 60 frames a second, played by a script, a test or the benchmark. Points are window
+/// pixels from the bottom left. Only `wait` and `drag` let time pass; other input arrives when the next frame begins.
+class Replay {
+public:
+    struct Options {
+        Size size{1136, 640};
+        Machine::Screen screen = Machine::Screen::None;
+        std::filesystem::path dataFolder{};   ///< a temporary one if left out
+        std::filesystem::path assetFolder{};  ///< the usual one if left out
+        uint32_t seed = 1;
+    };
+    /// Something that the player would notice, such as ("sound", "next.mp3").
+    struct Event {
+        Seconds time;
+        std::string kind;
+        std::string what;
+    };
+    /// A sprite, a label or a particle system that is not hidden.
+    struct Seen {
+        std::string kind;
+        std::string what;  ///< its file, or its text
+        Rect box;          ///< window pixels
+        int opacity;
+        Color color;
+    };
+
+    explicit Replay(const Options& options);
+    ~Replay();
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+    /// Throws `std::runtime_error` for a class that no navigation operation opens.
+    void open(const std::string& sceneClass);
+    void wait(Seconds duration);
+    void frame();
+
+    void down(Vec2 point, int finger = 0);
+    void move(Vec2 point, int finger = 0);
+    void up(Vec2 point, int finger = 0);
+    void tap(Vec2 point);
+    /// Moves finger 0 straight to the point, one move a frame.
+    void drag(Vec2 point, Seconds duration);
+    void back();
+    void pause() { machine().pause(); }
+    void resume() { machine().resume(); }
+
+    Seconds now() const { return static_cast<Seconds>(frames) / framesPerSecond; }
+    /// In drawing order.
+    std::vector<Seen> dump() const;
+    /// The problems reported since the last call, by when everything asked for has been decoded.
+    std::vector<Problem> takeProblems();
+
+    Machine& machine() { return *running; }
+    const std::filesystem::path& dataFolder() const { return data; }
+    Vec2 fingerAt(int finger = 0) const { return fingers.at(finger); }
+
+    std::vector<Event> events;
+
+private:
+    static constexpr int framesPerSecond = 60;
+
+    TemporaryFolder temporary;
+    std::filesystem::path data;
+    int64_t frames = 0;
+    std::map<int, Vec2> fingers{{0, {}}};
+    std::vector<Problem> problems;
+    Game game;
+    std::optional<Machine> running;
+};
+
+}  // namespace kiboo

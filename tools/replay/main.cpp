@@ -1,0 +1,53 @@
+// Plays the real game from a script, with no display.
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "replay/Script.h"
+
+namespace {
+
+using namespace kiboo;
+
+constexpr const char* usage = "usage: kiboo-replay [--size WxH] [--data DIR] [--seed N] SCRIPT";
+
+uint32_t parseSeed(const std::string& text) {
+    uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc{} || *end != '\0') throw std::runtime_error("\"" + text + "\" is no seed");
+    return seed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Replay::Options options{.screen = Machine::Screen::Offscreen};
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (word == "--size" && hasValue) {
+            options.size = parseWindowSize(argv[++i]);
+        } else if (word == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (word == "--seed" && hasValue) {
+            options.seed = parseSeed(argv[++i]);
+        } else if (script.empty() && !word.starts_with("--")) {
+            script = word;
+        } else {
+            throw std::runtime_error(usage);
+        }
+    }
+    if (script.empty()) throw std::runtime_error(usage);
+
+    std::ifstream file;
+    if (script != "-") file.open(script);
+    if (!file || std::filesystem::is_directory(script)) throw std::runtime_error("cannot read " + script);
+    Replay replay(options);
+    playScript(replay, script == "-" ? std::cin : file, std::cout);
+    return 0;
+} catch (const std::exception& fault) {
+    std::cerr << "kiboo-replay: " << fault.what() << '\n';
+    return 1;
+}

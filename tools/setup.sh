@@ -1,0 +1,41 @@
+# Shared by ./play and ./test, which source it from the project's root. With nothing missing it needs no network.
+
+# Installs those of the named Debian packages that are not there yet.
+install_packages() {
+    local missing=() package sudo=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: make sure that you have the likes of: $*" >&2
+        return
+    fi
+    for package in "$@"; do
+        [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+install_illustrations() {
+    cmp --silent package-lock.json node_modules/.installed && return
+    command -v npm >/dev/null || install_packages npm ca-certificates
+    echo "Installing the illustration pack"
+    npm ci --include=dev --ignore-scripts --no-audit --no-fund
+    rm -rf assets/illustrations
+    cp package-lock.json node_modules/.installed
+}
+
+# Installs the packages in the given lists, and the illustrations.
+set_up() {
+    local packages
+    mapfile -t packages < <(grep --no-filename --invert-match '^#' "$@")
+    install_packages "${packages[@]}"
+    install_illustrations
+}
+
+build() {
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build --preset "$1" "${@:2}"
+}
