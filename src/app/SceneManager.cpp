@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "story/DressUp.h"
 
 namespace kiboo {
 namespace {
@@ -45,7 +46,9 @@ void SceneManager::OnPlayArea() {}
 
 void SceneManager::OnBathroom() {}
 
-void SceneManager::OnDressUp() {}
+void SceneManager::OnDressUp() {
+    fadeOverTo<DressUp>();
+}
 
 void SceneManager::OnBreakfast() {}
 
