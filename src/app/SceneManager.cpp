@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "story/Breakfast.h"
 #include "story/DressUp.h"
 
 namespace kiboo {
@@ -50,7 +51,9 @@ void SceneManager::OnDressUp() {
     fadeOverTo<DressUp>();
 }
 
-void SceneManager::OnBreakfast() {}
+void SceneManager::OnBreakfast() {
+    fadeOverTo<Breakfast>();
+}
 
 void SceneManager::OnBagScene() {}
 
