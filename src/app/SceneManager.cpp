@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "story/BagScene.h"
 #include "story/Breakfast.h"
 #include "story/DressUp.h"
 
@@ -55,7 +56,9 @@ void SceneManager::OnBreakfast() {
     fadeOverTo<Breakfast>();
 }
 
-void SceneManager::OnBagScene() {}
+void SceneManager::OnBagScene() {
+    fadeOverTo<BagScene>();
+}
 
 void SceneManager::OnSchoolVan() {}
 
