@@ -7,6 +7,7 @@
 #include "story/BagScene.h"
 #include "story/Breakfast.h"
 #include "story/DressUp.h"
+#include "story/SchoolVan.h"
 
 namespace kiboo {
 namespace {
@@ -60,7 +61,9 @@ void SceneManager::OnBagScene() {
     fadeOverTo<BagScene>();
 }
 
-void SceneManager::OnSchoolVan() {}
+void SceneManager::OnSchoolVan() {
+    fadeOverTo<SchoolVan>();
+}
 
 void SceneManager::OnSecLevelScreen() {}
 
