@@ -5,6 +5,7 @@
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
 #include "story/BagScene.h"
+#include "story/Bathroom.h"
 #include "story/Breakfast.h"
 #include "story/DressUp.h"
 #include "story/SchoolVan.h"
@@ -47,7 +48,9 @@ void SceneManager::OnToiletScene() {}
 
 void SceneManager::OnPlayArea() {}
 
-void SceneManager::OnBathroom() {}
+void SceneManager::OnBathroom() {
+    fadeOverTo<Bathroom>();
+}
 
 void SceneManager::OnDressUp() {
     fadeOverTo<DressUp>();

@@ -11,6 +11,17 @@ constexpr Vec2 slidRight{570, 355};
 constexpr Vec2 flap{406, 507};
 constexpr Vec2 bagHint{226, 431};
 
+/// The packed bag, from the chair onto her back.
+constexpr DragItem bagOnBack{.code = BagScene::bagCode,
+                             .awaitedStep = BagScene::WearBag,
+                             .home = onChair,
+                             .homeZ = 5,
+                             .homeScale = 0.3,
+                             .liftZ = 16,
+                             .liftScale = 0,
+                             .dropPoint = {566, 405},
+                             .hintPoint = bagHint};
+
 constexpr std::array openFiles{"2Bag_1.png", "2Bag_2.png", "2Bag_3.png", "2Bag_4.png"};
 constexpr std::array openZ{5, 10, 11, 15};
 constexpr std::array closedFiles{"Cmplt_Bag_1.png", "Cmplt_Bag_2.png", "Cmplt_Bag_3.png", "Cmplt_Bag_4.png"};
@@ -35,8 +46,6 @@ const std::array<BagScene::Packed, 6> BagScene::packing{{
     {"Bag_Pencile_2.png", 0.6, {607, 122}, 90, 26, {302, 383}, 0, {298, 262}, 13, 26, {448, 262}},
     {"Bag_Pencile_3.png", 0.6, {504, 110}, 90, 27, {302, 383}, 0, {312, 268}, 14, 27, {462, 268}},
 }};
-
-BagScene::BagScene() : StoryScene({}) {}
 
 void BagScene::build() {
     buildRoom();
@@ -77,6 +86,7 @@ void BagScene::buildBag() {
     hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true});
     targetHand = add("Hand.png", {.at = P(709, 487), .scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true});
     targetHand->run(bob(P(699, 487), P(709, 487)));
+    drag.emplace(*this, backZone, hintHand, targetHand);
 }
 
 void BagScene::buildGirl() {
@@ -90,7 +100,6 @@ void BagScene::buildGirl() {
 void BagScene::start() {
     step = FetchBag;
     run(wait(1.5), call(&BagScene::HandMoveCall));
-    InterfaceJNI::BannerHide();
 }
 
 void BagScene::tapStart() {
@@ -138,13 +147,8 @@ void BagScene::touchOnTask() {
         fullBag->setVisible(true);
         fullBag->run(together(moveTo(0.8, P(onChair.x, onChair.y)), scaleTo(0.8, 0.3 * m)));
         run(wait(1.0), call(&BagScene::ShowBagScreen));
-    } else if (step == WearBag && touched(fullBag)) {
-        playSelect();
-        backZone->setPosition(P(566, 405));
-        dismiss(hintHand);
-        targetHand->setVisible(true);
-        dragItem = bagCode;
-        fullBag->setZ(16);
+    } else if (drag->answers(fullBag, bagOnBack)) {
+        drag->pick(fullBag, bagOnBack);
     }
 }
 
@@ -223,37 +227,22 @@ void BagScene::ShowBagHand() {
     step = WearBag;
     TouchEnable(true);
     hintHand->setPicture("Hand.png");
-    restartBagHint();
-}
-
-void BagScene::restartBagHint() {
-    hintHand->stopAllActions();
     hintHand->setRotation(0);
-    hintHand->setPosition(P(bagHint.x, bagHint.y));
-    hintHand->run(
-        forever(show(), moveTo(0.5, P(bagHint.x - 10, bagHint.y - 10)), moveTo(0.5, P(bagHint.x, bagHint.y))));
+    drag->hintAt(bagHint);
 }
 
-void BagScene::onTouchesMoved(Touches touches) {
-    if (dragItem != bagCode) return;
-    fullBag->setPosition(touches.front().location);
-    if (!fullBag->meets(*backZone)) return;
+void BagScene::dragMoved(Vec2 point) {
+    if (!drag->follow(point)) return;
     TouchEnable(false);
-    targetHand->setVisible(false);
     showAll({girl->wornBagFront, girl->wornBagRear});
     fullBag->setVisible(false);
     fullBag->setPosition(P(568, 421));
-    dragItem = 0;
-    run(wait(0.5), sparkle(P(568, 390)), praise(), call(&BagScene::BabyBagCmplt));
+    letGo();
+    run(wait(0.5), reward(P(568, 390)), call(&BagScene::BabyBagCmplt));
 }
 
-void BagScene::onTouchesEnded(Touches /*touches*/) {
-    if (dragItem != bagCode) return;
-    dragItem = 0;
-    targetHand->setVisible(false);
-    restartBagHint();
-    fullBag->setPosition(P(onChair.x, onChair.y));
-    fullBag->setZ(5);
+void BagScene::dragEnded(Vec2 /*point*/) {
+    drag->putBack();
 }
 
 void BagScene::BabyBagCmplt() {
@@ -285,13 +274,7 @@ void BagScene::ByeByeAction() {
     }
     girl->waveHand->setVisible(true);
     girl->wave();
-    step = Finished;
-    run(wait(2.5), Celebration(P(568, 320)), wait(0.5), wait(1.0), call(&BagScene::InstructionCall));
-}
-
-void BagScene::GoNextScreen() {
-    SceneManager::OnSchoolVan();
-    InterfaceJNI::BannerShow_Footer();
+    runEndChain();
 }
 
 }  // namespace kiboo

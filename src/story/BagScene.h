@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/SchoolGirl.h"
+#include "story/Drag.h"
 #include "story/StoryScene.h"
 
 namespace kiboo {
@@ -12,9 +13,8 @@ namespace kiboo {
 /// back to the chair, and then onto her back.
 class BagScene final : public StoryScene {
 public:
-    BagScene();
+    BagScene() : StoryScene(storyFrame("BagScene")) {}
 
-private:
     // The bag waits on the chair in the same step that ends the scene: both are 100.
     enum Step {
         FetchBag = Finished,
@@ -29,6 +29,7 @@ private:
     };
     static constexpr int bagCode = 16;
 
+private:
     /// A book or a pencil, in packing order.
     struct Packed {
         const char* file;
@@ -52,9 +53,8 @@ private:
     void start() override;
     void InstructionCallAfter() override {}
     void touchOnTask() override;
-    void onTouchesMoved(Touches touches) override;
-    void onTouchesEnded(Touches touches) override;
-    void GoNextScreen() override;
+    void dragMoved(Vec2 point) override;
+    void dragEnded(Vec2 point) override;
 
     /// What every tap of the packing does first.
     void tapStart();
@@ -66,12 +66,10 @@ private:
     void ChangOrder();
     void ShowBagScreen();
     void ShowBagHand();
-    void restartBagHint();
     void BabyBagCmplt();
     void BabyBagActionStart();
     void ByeByeAction();
 
-    int dragItem = 0;
     Sprite* roomBg = nullptr;
     Sprite* flashOverlay = nullptr;
     Sprite* babyBg = nullptr;
@@ -84,6 +82,7 @@ private:
     Sprite* backZone = nullptr;
     Sprite* hintHand = nullptr;
     Sprite* targetHand = nullptr;
+    std::optional<Drag> drag;
     std::optional<SchoolGirl> girl;
     Sprite* leftArm = nullptr;
     Sprite* rightArm = nullptr;

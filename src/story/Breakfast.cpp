@@ -16,7 +16,7 @@ constexpr Vec2 parked{2000, 2000};
 }  // namespace
 
 Breakfast::Breakfast()
-    : StoryScene({.tabletOffsetY = 71, .banner = "Baby Breakfast Time...", .interstitialAtStart = true}),
+    : StoryScene(storyFrame("Breakfast")),
       fruits{{{5, nullptr, {719, 214}, 36}, {6, nullptr, {707, 232}, 35}, {9, nullptr, {771, 240}, 32}}},
       sandwiches{{{10, nullptr, {542, 226}, 33}, {11, nullptr, {587, 218}, 33}}},
       milk{2, nullptr, {362, 238}, 31} {}
@@ -170,15 +170,15 @@ void Breakfast::pick(Food& food) {
     playSelect();
     food.sprite->setZ(40);
     for (Sprite* part : {face, hairLeft, hairRight}) part->stopAllActions();
-    dragItem = food.code;
+    hold(food.code);
     targetHand->setVisible(true);
     hintFor(food)->setVisible(false);
 }
 
-void Breakfast::onTouchesMoved(Touches touches) {
+void Breakfast::dragMoved(Vec2 point) {
     Food* food = dragged();
     if (!food) return;
-    food->sprite->setPosition(touches.front().location);
+    food->sprite->setPosition(point);
     const bool isMilk = food == &milk;
     if (!isMilk) lips->setPicture(food->sprite->meets(*nearBox) ? biteLips : eatingLips);
     if (!food->sprite->meets(*dropZone)) return;
@@ -196,7 +196,7 @@ void Breakfast::bite(Food& food) {
     // The piece goes into her mouth.
     food.sprite->setPosition(P(mouth.x, mouth.y));
     food.sprite->run(scaleTo(1.0, 0));
-    dragItem = 0;
+    letGo();
     food.eaten = 1;
     const bool isFruit = hintFor(food) == fruitHand;
     run(wait(1.0), sparkle(P(mouth.x, mouth.y)), praise(),
@@ -212,7 +212,7 @@ void Breakfast::drink(Food& glass) {
     drinkGlass->setVisible(true);
     // The milk sinks and narrows as she drinks.
     glassMilk->run(wait(0.15), together(scaleTo(5.0, {0.7, 0}), moveTo(5.0, {35, 15})), hide());
-    dragItem = 0;
+    letGo();
     glass.eaten = 1;
     glassMilk->run(forever(sound("drinkGlass.mp3"), wait(0.7)));
     glassMilk->run(wait(5.0), removeSelf());
@@ -221,12 +221,12 @@ void Breakfast::drink(Food& glass) {
     run(wait(5.0), call(&Breakfast::LipsChange));
 }
 
-void Breakfast::onTouchesEnded(Touches /*touches*/) {
+void Breakfast::dragEnded(Vec2 /*point*/) {
     if (Food* food = dragged()) putBack(*food);
 }
 
 void Breakfast::putBack(Food& food) {
-    dragItem = 0;
+    letGo();
     if (&food != &milk) lips->setPicture(eatingLips);
     targetHand->setVisible(false);
     hintFor(food)->setVisible(true);

@@ -11,9 +11,9 @@ class Breakfast final : public StoryScene {
 public:
     Breakfast();
 
-private:
     enum Step { Waiting = 1, DrinkMilk = 2, Cheering = 3, TapNext = 4, EatFruit = 5, EatSandwich = 10 };
 
+private:
     /// Something she eats or drinks, by its `dragItem` code.
     struct Food {
         int code;
@@ -30,9 +30,8 @@ private:
     void buildHints();
     void InstructionCallAfter() override;
     void touchOnTask() override;
-    void onTouchesMoved(Touches touches) override;
-    void onTouchesEnded(Touches touches) override;
-    void GoNextScreen() override { SceneManager::OnBagScene(); }
+    void dragMoved(Vec2 point) override;
+    void dragEnded(Vec2 point) override;
 
     /// The first piece of the plate that she has not eaten yet.
     Food* nextOf(std::span<Food> plate);
@@ -54,7 +53,6 @@ private:
     void EatingComplt();
     void ShowNextBtn();
 
-    int dragItem = 0;
     std::array<Food, 3> fruits;
     std::array<Food, 2> sandwiches;
     Food milk;

@@ -7,8 +7,6 @@ namespace {
 
 constexpr Vec2 cupboardZone{210, 460};
 constexpr Vec2 doorZone{406, 559};
-/// Far outside every window, where nothing meets the zone.
-constexpr Vec2 parked{2000, 2000};
 constexpr Vec2 cupboardReward{210, 459};
 
 constexpr PartBaby::Stance standing{
@@ -17,21 +15,22 @@ constexpr PartBaby::Stance standing{
 }  // namespace
 
 const std::array<DressUp::Item, 4> DressUp::items{{
-    {"Hair_tool.png", CombHair, {138, 339}, 0.5, 10, 0.8, {597, 579}, {192, 397}, {593, 533}},
-    {"Dressup.png", PutOnDress, {260, 503}, 1, 20, 0, {597, 385}, {336, 551}, {593, 389}},
-    {"Shose.png", PutOnShoes, {252, 341}, 1, 20, 1.5, {597, 100}, {296, 400}, {593, 100}},
-    {"Cmplt_Bag_Empty.png", PutBagOnChair, {136, 449}, 0.2, 20, 0, {997, 329}, {198, 529}, {997, 329}},
+    {"Hair_tool.png", {CombHair, CombHair, {138, 339}, 2, 0.5, 10, 0.8, {597, 579}, {192, 397}}, {593, 533}},
+    {"Dressup.png", {PutOnDress, PutOnDress, {260, 503}, 2, 1, 20, 0, {597, 385}, {336, 551}}, {593, 389}},
+    {"Shose.png", {PutOnShoes, PutOnShoes, {252, 341}, 2, 1, 20, 1.5, {597, 100}, {296, 400}}, {593, 100}},
+    {"Cmplt_Bag_Empty.png",
+     {PutBagOnChair, PutBagOnChair, {136, 449}, 2, 0.2, 20, 0, {997, 329}, {198, 529}},
+     {997, 329}},
 }};
-
-DressUp::DressUp() : StoryScene({.tabletOffsetY = 80, .banner = "Baby is Waiting For Ready..."}) {}
 
 void DressUp::build() {
     buildRoom();
     baby.emplace(*this, standing);
     baby->sway();
     buildHints();
-    dropZone = add("Dummy_1_1.png",
-                   {.at = P(cupboardZone.x, cupboardZone.y), .scale = {3 * m, 2.5 * m}, .z = 200, .opacity = 0});
+    dropZone = Drag::addDropZone(*this, {3 * m, 2.5 * m});
+    dropZone->setPosition(P(cupboardZone.x, cupboardZone.y));
+    drag.emplace(*this, dropZone, hintHand, targetHand);
     preload({"Baby_dreeup_cubord2.png", "Baby_dresup_Hair_1.png", "Baby_dresup_body_Dressup.png",
              "Baby_dresup_bodyWith_shose.png", "Baby_dresup_Lips2.png"});
 }
@@ -40,26 +39,23 @@ void DressUp::buildRoom() {
     addBackground("Baby_dresup_BG.png");
     cupboard = add("Baby_dreeup_cubord1.png", {.at = P(214, 415), .scale = m, .z = 2});
     // They wait inside the shut cupboard.
-    for (const int index : {2, 3, 1, 0}) {
-        const Item& item = items.at(index);
-        itemSprites.at(index) =
-            add(item.file, {.at = P(item.home.x, item.home.y), .scale = item.homeScale * m, .z = 2, .hidden = true});
+    for (const int code : {PutOnShoes, PutBagOnChair, PutOnDress, CombHair}) {
+        const Item& item = itemOf(code);
+        const DragItem& values = item.values;
+        itemSprites.at(code - CombHair) = add(
+            item.file,
+            {.at = P(values.home.x, values.home.y), .scale = values.homeScale * m, .z = values.homeZ, .hidden = true});
     }
 }
 
 void DressUp::buildHints() {
-    hintHand = add("Hand.png", {.at = P(246, 507), .scale = 1.2 * m, .z = 3, .hidden = true});
-    hintHand->run(bob(P(236, 497), P(246, 507)));
-    targetHand = add("Hand.png", {.at = P(700, 600), .scale = 1.2 * m, .z = 3, .rotation = 45, .hidden = true});
-    targetHand->run(bob(P(690, 600), P(700, 600)));
+    hintHand = add("Hand.png", {.scale = 1.2 * m, .z = 3, .hidden = true});
+    pointAt(hintHand, P(246, 507), P(236, 497));
+    targetHand = add("Hand.png", {.scale = 1.2 * m, .z = 3, .rotation = 45, .hidden = true});
+    pointAt(targetHand, P(700, 600), P(690, 600));
     add("BagChair.png", {.at = P(1017, 300), .scale = m, .z = 4});
     bagGhost =
         add("Cmplt_Bag_Empty.png", {.at = P(995, 360), .scale = 0.3 * m, .z = 5, .opacity = 130, .hidden = true});
-}
-
-void DressUp::start() {
-    InstructionCall();
-    InterfaceJNI::BannerHide();
 }
 
 void DressUp::InstructionCallAfter() {
@@ -81,16 +77,16 @@ void DressUp::touchOnTask() {
         case PutOnDress:
         case PutOnShoes:
         case PutBagOnChair:
-            if (const Item& item = items.at(step - CombHair); touched(spriteOf(item))) pick(item);
+            if (drag->answers(spriteOf(step), itemOf(step).values)) pick(step);
             break;
         default: break;
     }
 }
 
-// Both taps of the cupboard: the first opens it, the last shuts it.
+// The first tap opens the cupboard, the last one shuts it. Input stays on: only the back button can answer meanwhile.
 void DressUp::tapCupboard(bool opening) {
     playSelect();
-    dropZone->setPosition(P(parked.x, parked.y));
+    drag->parkZone();
     step = Locked;
     dismiss(hintHand);
     const Vec2 reward = P(cupboardReward.x, cupboardReward.y);
@@ -100,99 +96,60 @@ void DressUp::tapCupboard(bool opening) {
         cupboard->setPicture("Baby_dreeup_cubord2.png");
         run(wait(0.5), sparkle(reward), wait(2.0), call(&DressUp::KaskoTrue));
     } else {
-        itemSprites.front()->setVisible(false);
+        spriteOf(CombHair)->setVisible(false);
         cupboard->setPicture("Baby_dreeup_cubord1.png");
         run(wait(0.5), sparkle(reward), wait(1.0), call(&DressUp::DoorCloseCmplt));
     }
 }
 
-Sprite* DressUp::spriteOf(const Item& item) const {
-    return itemSprites.at(item.step - CombHair);
-}
-
-const DressUp::Item* DressUp::dragged() const {
-    if (dragItem < CombHair || dragItem > PutBagOnChair) return nullptr;
-    return &items.at(dragItem - CombHair);
-}
-
-void DressUp::pick(const Item& item) {
-    playSelect();
-    dropZone->setPosition(P(item.dropPoint.x, item.dropPoint.y));
-    dragItem = item.step;
-    dismiss(hintHand);
-    targetHand->setVisible(true);
-    if (item.step == CombHair || item.step == PutOnDress) baby->shutEyes();
-    if (item.step == PutBagOnChair) {
+void DressUp::pick(int code) {
+    drag->pick(spriteOf(code), itemOf(code).values);
+    if (code == CombHair || code == PutOnDress) baby->shutEyes();
+    if (code == PutBagOnChair) {
         bagGhost->setOpacity(130);
         bagGhost->setVisible(true);
     }
-    Sprite* sprite = spriteOf(item);
-    sprite->setZ(item.liftZ);
-    if (item.liftScale > 0) sprite->run(scaleTo(0.2, item.liftScale * m));
 }
 
-void DressUp::onTouchesMoved(Touches touches) {
-    const Item* item = dragged();
-    if (!item) return;
-    Sprite* sprite = spriteOf(*item);
-    sprite->setPosition(touches.front().location);
-    if (sprite->meets(*dropZone)) drop(*item);
-}
-
-void DressUp::drop(const Item& item) {
-    targetHand->setVisible(false);
-    const Vec2 reward = P(item.reward.x, item.reward.y);
-    if (item.step == CombHair) {
-        // She keeps the brush in hand until she lets go; her hair is done at the first touch.
-        baby->styleHair();
-        if (hairDone == 0) {
-            hairDone = 1;
-            run(wait(0.5), burst(reward, "star2.plist"), sound("particle.mp3"), praise());
-        }
-        return;
-    }
-    dragItem = 0;
-    step = Locked;
-    spriteOf(item)->setVisible(false);
-    Action next = call(&DressUp::BagCmplt);
-    switch (item.step) {
+void DressUp::dragMoved(Vec2 point) {
+    if (!drag->follow(point)) return;
+    const Item& item = itemOf(dragItem);
+    switch (dragItem) {
+        case CombHair: combHair(); return;
         case PutOnDress:
             baby->putOnDress();
-            next = call(&DressUp::ShooseTrue);
+            drag->drop(item.reward, call(&DressUp::ShooseTrue));
             break;
         case PutOnShoes:
             baby->putOnShoes();
-            next = call(&DressUp::BagTrue);
+            drag->drop(item.reward, call(&DressUp::BagTrue));
             break;
-        default: bagGhost->setOpacity(255); break;
+        default:
+            bagGhost->setOpacity(255);
+            drag->drop(item.reward, call(&DressUp::BagCmplt));
+            break;
     }
-    run(wait(0.5), sparkle(reward), praise(), wait(1.0), next);
 }
 
-void DressUp::onTouchesEnded(Touches /*touches*/) {
-    if (const Item* item = dragged()) putBack(*item);
+// Her hair is done at the brush's first touch; she keeps holding it until she lets go.
+void DressUp::combHair() {
+    baby->styleHair();
+    if (hairDone == 1) return;
+    hairDone = 1;
+    const Vec2 styled = itemOf(CombHair).reward;
+    run(wait(0.5), reward(P(styled.x, styled.y)));
 }
 
-void DressUp::putBack(const Item& item) {
-    dragItem = 0;
-    Sprite* sprite = spriteOf(item);
-    sprite->setZ(2);
-    if (item.liftScale > 0) sprite->run(scaleTo(0.2, item.homeScale * m));
-    sprite->setPosition(P(item.home.x, item.home.y));
-    targetHand->setVisible(false);
-    if (item.step == CombHair || item.step == PutOnDress) baby->openEyes();
-    if (item.step == PutBagOnChair) bagGhost->setVisible(false);
-
-    hintHand->stopAllActions();
-    if (item.step == CombHair && hairDone == 1) {
+void DressUp::dragEnded(Vec2 /*point*/) {
+    const int released = dragItem;
+    drag->putBack();
+    if (released == CombHair || released == PutOnDress) baby->openEyes();
+    if (released == PutBagOnChair) bagGhost->setVisible(false);
+    if (released == CombHair && hairDone == 1) {
         step = Locked;
-        hintHand->setVisible(false);
+        dismiss(hintHand);
         run(wait(1.0), call(&DressUp::DressTrue));
-        return;
     }
-    const Vec2 hint = P(item.hint.x, item.hint.y);
-    hintHand->setPosition(hint);
-    hintHand->run(forever(show(), moveTo(0.5, hint - Vec2{10, 10} * m), moveTo(0.5, hint)));
 }
 
 void DressUp::KaskoTrue() {
@@ -219,39 +176,27 @@ void DressUp::BagTrue() {
     HandMoveCall();
 }
 
-// The hint at what is to be carried, and the target hand where it goes, hidden until the pick.
+// The hint at what is to be carried next, and the target hand where it goes, hidden until the pick.
 void DressUp::HandMoveCall() {
-    struct Target {
-        Vec2 point;
-        Degrees rotation;
-    };
-    const auto aimTarget = [this](Target target) {
-        const Vec2 point = P(target.point.x, target.point.y);
-        targetHand->stopAllActions();
+    const auto aim = [this](Vec2 point, Degrees rotation) {
         targetHand->setZ(15);
         targetHand->setVisible(false);
-        targetHand->setRotation(target.rotation);
-        targetHand->setPosition(point);
-        targetHand->run(bob(point - Vec2{10 * m, 0}, point));
+        targetHand->setRotation(rotation);
+        pointAt(targetHand, P(point.x, point.y), P(point.x - 10, point.y));
     };
-    hintHand->stopAllActions();
     switch (step) {
-        case PutOnDress: aimTarget({{717, 381}, 45}); break;
-        case PutOnShoes: aimTarget({{637, 118}, 0}); break;
-        case PutBagOnChair: aimTarget({{1085, 320}, 45}); break;
+        case PutOnDress: aim({717, 381}, 45); break;
+        case PutOnShoes: aim({637, 118}, 0); break;
+        case PutBagOnChair: aim({1085, 320}, 45); break;
         default: break;
     }
     if (step == CloseCupboard) {
-        const Vec2 door = P(500, 580);
-        hintHand->setVisible(true);
         hintHand->setRotation(45);
-        hintHand->setPosition(door);
-        hintHand->run(bob(door - Vec2{10 * m, 0}, door));
-        return;
+        pointAt(hintHand, P(500, 580), P(490, 580));
+        hintHand->setVisible(true);
+    } else {
+        drag->hintAt(itemOf(step).values.hintPoint);
     }
-    const Vec2 hint = P(items.at(step - CombHair).hint.x, items.at(step - CombHair).hint.y);
-    hintHand->setPosition(hint);
-    hintHand->run(forever(show(), moveTo(0.5, hint - Vec2{10, 10} * m), moveTo(0.5, hint)));
 }
 
 void DressUp::BagCmplt() {
@@ -267,12 +212,7 @@ void DressUp::DoorClose() {
 }
 
 void DressUp::DoorCloseCmplt() {
-    runEndChain(0);
-}
-
-void DressUp::GoNextScreen() {
-    SceneManager::OnBreakfast();
-    InterfaceJNI::BannerShow_Footer();
+    runEndChain();
 }
 
 }  // namespace kiboo

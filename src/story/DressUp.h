@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/PartBaby.h"
+#include "story/Drag.h"
 #include "story/StoryScene.h"
 
 namespace kiboo {
@@ -12,21 +13,15 @@ namespace kiboo {
 /// the chair before the cupboard shuts.
 class DressUp final : public StoryScene {
 public:
-    DressUp();
+    DressUp() : StoryScene(storyFrame("DressUp")) {}
 
-private:
     enum Step { OpenCupboard = 1, CombHair = 2, PutOnDress = 3, PutOnShoes = 4, PutBagOnChair = 5, CloseCupboard = 6 };
 
-    /// What can be carried from the cupboard to her.
+private:
+    /// What is carried from the cupboard to her, in the order of the steps; each item's code is its step.
     struct Item {
         const char* file;
-        int step;  ///< also the item's `dragItem` code
-        Vec2 home;
-        double homeScale;  ///< times m
-        int liftZ;
-        double liftScale;  ///< times m; 0 keeps the home scale
-        Vec2 dropPoint;
-        Vec2 hint;
+        DragItem values;
         Vec2 reward;
     };
     static const std::array<Item, 4> items;
@@ -34,20 +29,16 @@ private:
     void build() override;
     void buildRoom();
     void buildHints();
-    void start() override;
     void InstructionCallAfter() override;
     void touchOnTask() override;
-    void onTouchesMoved(Touches touches) override;
-    void onTouchesEnded(Touches touches) override;
-    void GoNextScreen() override;
+    void dragMoved(Vec2 point) override;
+    void dragEnded(Vec2 point) override;
 
     void tapCupboard(bool opening);
-    void pick(const Item& item);
-    void drop(const Item& item);
-    void putBack(const Item& item);
-    Sprite* spriteOf(const Item& item) const;
-    /// The item that `dragItem` names, if any.
-    const Item* dragged() const;
+    const Item& itemOf(int code) const { return items.at(code - CombHair); }
+    Sprite* spriteOf(int code) const { return itemSprites.at(code - CombHair); }
+    void pick(int code);
+    void combHair();
 
     void KaskoTrue();
     void DressTrue();
@@ -58,7 +49,6 @@ private:
     void DoorClose();
     void DoorCloseCmplt();
 
-    int dragItem = 0;
     int hairDone = 0;
     Sprite* cupboard = nullptr;
     std::array<Sprite*, 4> itemSprites{};  ///< in the order of `items`
@@ -66,6 +56,7 @@ private:
     Sprite* targetHand = nullptr;
     Sprite* bagGhost = nullptr;
     Sprite* dropZone = nullptr;
+    std::optional<Drag> drag;
     std::optional<PartBaby> baby;
 };
 

@@ -42,8 +42,6 @@ constexpr SchoolGirl::Stance atSchool(double lift) {
 
 }  // namespace
 
-SchoolVan::SchoolVan() : StoryScene({.tabletOffsetY = 71, .banner = "School van is ready to pick \n up my baby..."}) {}
-
 void SchoolVan::build() {
     roadBg = add("RoadBg.png", {.at = raw(1705, 320), .scale = stretched()});
     hintHand = add("Hand.png", {.at = P(1100, 487), .scale = 1.2 * m, .z = 20, .rotation = 45});
@@ -92,13 +90,12 @@ void SchoolVan::touchOnTask() {
         girl->lips->setPicture("baby_beg_Face_Lip3.png");
         girl->stand(atSchool(IsTabletSize() ? 100 : 0));
         fidget();
-        run(sound("cheer_star.mp3"), wait(2.0), call(&SchoolVan::StopBabyAnim), burst(P(920, 509), "star2.plist"),
-            sound("particle.mp3"), praise(), call(&SchoolVan::GoNextScreen));
+        run(sound("cheer_star.mp3"), wait(frame.endDelay), call(&SchoolVan::StopBabyAnim), reward(P(920, 509)),
+            call(&SchoolVan::GoNextScreen));
     } else if (step == Board && touched(girl->body)) {
         acceptTap(hintHand);
         for (Sprite* part : {girl->waveHand, girl->face, girl->hairLeft, girl->hairRight}) part->stopAllActions();
-        run(sound("cheer_star.mp3"), wait(0), call(&SchoolVan::ShowInVan), burst(P(450, 409), "star2.plist"),
-            sound("particle.mp3"), praise());
+        run(sound("cheer_star.mp3"), wait(0), call(&SchoolVan::ShowInVan), reward(P(450, 409)));
     }
 }
 

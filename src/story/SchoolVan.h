@@ -11,16 +11,15 @@ namespace kiboo {
 /// The school van: she gets in at the roadside, the street rolls past from home to school, and she gets out there.
 class SchoolVan final : public StoryScene {
 public:
-    SchoolVan();
+    SchoolVan() : StoryScene(storyFrame("SchoolVan")) {}
 
-private:
     enum Step { Board = 1, GetOut = 5 };
 
+private:
     void build() override;
     void buildVan();
     void InstructionCallAfter() override;
     void touchOnTask() override;
-    void GoNextScreen() override { CallNextClass(); }
 
     /// Her head, hair and waving hand, while she waits and at school.
     void fidget() const;
@@ -29,7 +28,6 @@ private:
     void BusStop();
     void HandMoveCall();
     void StopBabyAnim();
-    static void CallNextClass() { SceneManager::OnSecLevelScreen(); }
 
     Sprite* roadBg = nullptr;
     Sprite* hintHand = nullptr;
