@@ -80,8 +80,9 @@ void Bathroom::build() {
     buildBath();
     buildDryingSet();
     showerBox = add("Dummy_1_1.png", {.at = P(861, 581), .scale = {2.5 * m, 2 * m}, .z = 200, .opacity = 0});
-    preload({"Shawer.plist", "bath_bubble_main.png", "Bathroom_Baby_Face_teeth3.png", "After_shawer_Baby_2.png",
-             "After_shawer_Baby_1_2.png", "After_shawer_Baby_1_3.png", "After_shawer_Face5.png"});
+    preload({"Shawer.plist", "bath_bubble_main.png", "Bathroom_Baby_Face_teeth2.png", "Bathroom_Baby_Face_teeth3.png",
+             "After_shawer_Baby_2.png", "After_shawer_Baby_1_2.png", "After_shawer_Baby_1_3.png",
+             "After_shawer_Face5.png"});
 }
 
 void Bathroom::buildBath() {

@@ -28,7 +28,7 @@ void Breakfast::build() {
     buildHints();
     dropZone = add("Dummy_1_1.png", {.at = P(569, 445), .scale = {1.5 * m, m}, .z = 200, .opacity = 0});
     nearBox = add("Dummy_1_1.png", {.at = P(567, 438), .scale = {1.5 * m, m}, .z = 200, .opacity = 0});
-    preload({"Eatting_baby2.png", eatingLips, biteLips, "milk_glass.png", "milk_glass2.png"});
+    preload({"Eatting_baby2.png", restLips, eatingLips, biteLips, "milk_glass.png", "milk_glass2.png"});
 }
 
 void Breakfast::buildRoom() {

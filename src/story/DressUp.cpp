@@ -31,8 +31,8 @@ void DressUp::build() {
     dropZone = Drag::addDropZone(*this, {3 * m, 2.5 * m});
     dropZone->setPosition(P(cupboardZone.x, cupboardZone.y));
     drag.emplace(*this, dropZone, hintHand, targetHand);
-    preload({"Baby_dreeup_cubord2.png", "Baby_dresup_Hair_1.png", "Baby_dresup_body_Dressup.png",
-             "Baby_dresup_bodyWith_shose.png", "Baby_dresup_Lips2.png"});
+    preload({"Baby_dreeup_cubord1.png", "Baby_dreeup_cubord2.png", "Baby_dresup_Hair_1.png",
+             "Baby_dresup_body_Dressup.png", "Baby_dresup_bodyWith_shose.png", "Baby_dresup_Lips2.png"});
 }
 
 void DressUp::buildRoom() {
