@@ -34,7 +34,7 @@ inline Vec2 backOf(const Play& play) {
 /// With the finger already down, rubs to and fro over a point, one move event a frame.
 inline void rubOver(Play& play, Vec2 point, int events) {
     for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{event % 2 == 0 ? -6 : 6, 0});
+        play.move(point + Vec2{play.fingerAt().x > point.x ? -6 : 6, 0});
         play.frame();
     }
 }
