@@ -177,11 +177,7 @@ TEST(Bath, TheBathTowelWrapsHerAsSoonAsItTouchesHerAndTheDressingRoomFollowsFive
     play.down(home);
     play.frame();
     const Vec2 zone = wetZoneOf(play, 1);
-    for (int event = 1; event <= 30 && play.sees("Towal_baby.png"); ++event) {
-        play.move(home + (zone - home) * (event / 30.0));
-        play.frame();
-    }
-    const Seconds wrapped = play.now() - 1.0 / 60;
+    const Seconds wrapped = moveUntil(play, zone, [&] { return !play.sees("Towal_baby.png"); });
     EXPECT_GT(play.fingerAt().x, zone.x) << "it wraps her before the finger is there";
     EXPECT_FALSE(play.sees("Towal_baby.png"));
     EXPECT_TRUE(play.sees("After_shawer_Baby_2.png"));
