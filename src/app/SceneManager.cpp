@@ -5,6 +5,7 @@
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
 #include "story/Baby_Bed.h"
+#include "story/PlayArea.h"
 #include "story/ToiletScene.h"
 
 namespace kiboo {
@@ -47,7 +48,10 @@ void SceneManager::OnToiletScene() {
     fadeOverTo<ToiletScene>();
 }
 
-void SceneManager::OnPlayArea() {}
+void SceneManager::OnPlayArea() {
+    services().textures.empty();
+    fadeOverTo<PlayArea>();
+}
 
 void SceneManager::OnBathroom() {}
 

@@ -89,24 +89,40 @@ void ToiletScene::InstructionCallAfter() {
 }
 
 void ToiletScene::touchOnTask() {
-    if (step == Switch && touched(switchCloseUp)) tapSwitch();
-    if (step == StandingBaby && touched(standingBaby)) {
-        acceptTap(hintHand);
-        run(wait(0), call(&ToiletScene::ScreenChang));
+    const auto awaited = [this] {
+        switch (step) {
+            case Switch: return switchCloseUp;
+            case StandingBaby: return standingBaby;
+            case ToiletBaby: return toiletBaby;
+            case Mirror: return mirror;
+            case SoapBottle: return soapBottle;
+            case WaterOn:
+            case WaterOff: return tapHandle;
+            default: return static_cast<Sprite*>(nullptr);
+        }
+    }();
+    if (!awaited || !touched(awaited)) return;
+    switch (step) {
+        case Switch: tapSwitch(); break;
+        case StandingBaby:
+            acceptTap(hintHand);
+            run(wait(0), call(&ToiletScene::ScreenChang));
+            break;
+        case ToiletBaby:
+            acceptTap(hintHand);
+            toiletLips->stopAllActions();
+            toiletLips->setPicture("Baby_Lips.png");
+            run(wait(0), call(&ToiletScene::ScreenChangAfterToilet));
+            break;
+        case Mirror:
+            acceptTap(hintHand);
+            run(wait(0), call(&ToiletScene::ShowWashBasinScreen));
+            break;
+        case SoapBottle: tapSoapBottle(); break;
+        case WaterOn: turnWaterOn(); break;
+        case WaterOff: turnWaterOff(); break;
+        default: break;
     }
-    if (step == ToiletBaby && touched(toiletBaby)) {
-        acceptTap(hintHand);
-        toiletLips->stopAllActions();
-        toiletLips->setPicture("Baby_Lips.png");
-        run(wait(0), call(&ToiletScene::ScreenChangAfterToilet));
-    }
-    if (step == Mirror && touched(mirror)) {
-        acceptTap(hintHand);
-        run(wait(0), call(&ToiletScene::ShowWashBasinScreen));
-    }
-    if (step == SoapBottle && touched(soapBottle)) tapSoapBottle();
-    if (step == WaterOn && touched(tapHandle)) turnWaterOn();
-    if (step == WaterOff && touched(tapHandle)) turnWaterOff();
 }
 
 // The light goes on.
