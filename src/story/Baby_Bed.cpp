@@ -13,7 +13,7 @@ void Baby_Bed::build() {
     buildClock();
     buildSleepLetters();
     preload({"Baby_blenket2.png", "Baby_blenket1.png", "Bed_Baby_lip2.png", "Bed_Baby_lip3.png", "Bed_Baby_lip4.png",
-             "Bed_Baby1.png", "Bed_Baby2_1_lip1.png"});
+             "Bed_Baby1.png", "Bed_Baby2_1_lip1.png", "Bed_Baby_lip.png"});
 }
 
 void Baby_Bed::buildBedroom() {

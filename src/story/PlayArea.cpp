@@ -73,7 +73,9 @@ void PlayArea::build() {
                      faceHint);
 
     preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",
-             "Baby_Teeth4.png", "Baby_Teeth5.png", "Baby_Teeth6.png", "Sawer_2.png"});
+             "Baby_Teeth4.png", "Baby_Teeth5.png", "Baby_Teeth6.png", "Sawer_2.png",
+             // and what comes back
+             "Brush_1.png", "Water_nul1.png", "Baby_Teeth3.png", "Toothpaste1.png", "Sawer_1.png"});
     scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
 }
 

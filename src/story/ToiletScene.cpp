@@ -9,7 +9,9 @@ void ToiletScene::build() {
     buildBasin();
     hintHand = add("Hand.png", {.at = P(720, 579), .scale = m * 1.3, .z = 205, .hidden = true});
     preload({"SwitchOn.png", "SwitchOn1.png", "Baby_Lips2.png", "Baby_Lips3.png", "Water_nul2.png",
-             "Eatting_babyFace_Eat_Lips1.png", "particle_Ganddi.plist"});
+             "Eatting_babyFace_Eat_Lips1.png", "particle_Ganddi.plist",
+             // and what comes back
+             "Baby_Lips.png", "Water_nul1.png", "Eatting_babyFace_Eat_Lips2.png"});
 }
 
 void ToiletScene::buildBathroom() {
