@@ -4,6 +4,9 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "story/Baby_Bed.h"
+#include "story/PlayArea.h"
+#include "story/ToiletScene.h"
 
 namespace kiboo {
 namespace {
@@ -37,11 +40,18 @@ void SceneManager::OnStudyLevelScreen() {
     cutTo<StudyLevelScreen>();
 }
 
-void SceneManager::OnBaby_Bed() {}
+void SceneManager::OnBaby_Bed() {
+    cutTo<Baby_Bed>();
+}
 
-void SceneManager::OnToiletScene() {}
+void SceneManager::OnToiletScene() {
+    fadeOverTo<ToiletScene>();
+}
 
-void SceneManager::OnPlayArea() {}
+void SceneManager::OnPlayArea() {
+    services().textures.empty();
+    fadeOverTo<PlayArea>();
+}
 
 void SceneManager::OnBathroom() {}
 
