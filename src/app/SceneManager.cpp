@@ -5,7 +5,12 @@
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
 #include "story/Baby_Bed.h"
+#include "story/BagScene.h"
+#include "story/Bathroom.h"
+#include "story/Breakfast.h"
+#include "story/DressUp.h"
 #include "story/PlayArea.h"
+#include "story/SchoolVan.h"
 #include "story/ToiletScene.h"
 
 namespace kiboo {
@@ -53,15 +58,25 @@ void SceneManager::OnPlayArea() {
     fadeOverTo<PlayArea>();
 }
 
-void SceneManager::OnBathroom() {}
+void SceneManager::OnBathroom() {
+    fadeOverTo<Bathroom>();
+}
 
-void SceneManager::OnDressUp() {}
+void SceneManager::OnDressUp() {
+    fadeOverTo<DressUp>();
+}
 
-void SceneManager::OnBreakfast() {}
+void SceneManager::OnBreakfast() {
+    fadeOverTo<Breakfast>();
+}
 
-void SceneManager::OnBagScene() {}
+void SceneManager::OnBagScene() {
+    fadeOverTo<BagScene>();
+}
 
-void SceneManager::OnSchoolVan() {}
+void SceneManager::OnSchoolVan() {
+    fadeOverTo<SchoolVan>();
+}
 
 void SceneManager::OnSecLevelScreen() {}
 
