@@ -4,6 +4,9 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "tracing/Learn_Alphabet_Trace.h"
+#include "tracing/Learn_Part2_Trace.h"
+#include "tracing/Small_Alphabet_Tracing.h"
 
 namespace kiboo {
 namespace {
@@ -61,11 +64,17 @@ void SceneManager::OnLevel_2() {}
 
 void SceneManager::OnLevel_3() {}
 
-void SceneManager::OnLearn_Alphabet_Trace() {}
+void SceneManager::OnLearn_Alphabet_Trace() {
+    cutTo<Learn_Alphabet_Trace>();
+}
 
-void SceneManager::OnLearn_Part2_Trace() {}
+void SceneManager::OnLearn_Part2_Trace() {
+    cutTo<Learn_Part2_Trace>();
+}
 
-void SceneManager::OnSmall_Alphabet_Tracing() {}
+void SceneManager::OnSmall_Alphabet_Tracing() {
+    cutTo<Small_Alphabet_Tracing>();
+}
 
 void SceneManager::OnLearn_Part1() {}
 
