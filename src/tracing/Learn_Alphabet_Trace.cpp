@@ -72,8 +72,14 @@ void Learn_Alphabet_Trace::buildArrows() {
     prevArrow = add("next_icon.png", {.at = raw(238, 320), .scale = 0.5 * m, .flipped = true});
     nextArrow = add("next_icon.png", {.at = raw(848, 320), .scale = 0.5 * m});
     // A stroke over the card must not change the letter.
-    clearOfCard(prevArrow);
-    clearOfCard(nextArrow);
+    std::vector<const Node*> others{backBtn, prevArrow, nextArrow};
+    others.insert(others.end(), swatches.begin(), swatches.end());
+    others.insert(others.end(), letterLabels.begin(), letterLabels.end());
+    for (Sprite* arrow : {prevArrow, nextArrow}) {
+        std::erase(others, arrow);
+        clearOfCard(arrow, others);
+        others.push_back(arrow);
+    }
     if (Tool_Index == 1) prevArrow->setOpacity(170);
     if (Tool_Index == letterCount) nextArrow->setOpacity(170);
 }

@@ -90,17 +90,29 @@ void TraceLesson::preloadReward(std::vector<std::string> files) {
     preload(files);
 }
 
-void TraceLesson::clearOfCard(Sprite* arrow) const {
+void TraceLesson::clearOfCard(Sprite* arrow, const std::vector<const Node*>& others) const {
     // The stencil's card is its picture less a clear margin of 14 units all round.
     const Rect outline = traceOutline->boundingBox();
     const float margin = 14 * m;
     const Rect cardBox{outline.left + margin, outline.bottom + margin, outline.right - margin, outline.top - margin};
     const Rect box = arrow->boundingBox();
     if (!box.intersects(cardBox)) return;
+
+    // Out sideways, or else up or down, whichever is the least that leaves the arrow in the window and on its own.
     constexpr float gap = 1;  // boxes that touch still meet
     const bool onLeft = box.centre().x < cardBox.centre().x;
-    const float shift = onLeft ? cardBox.left - box.right - gap : cardBox.right - box.left + gap;
-    arrow->setPosition(arrow->position() + Vec2{shift, 0});
+    std::vector<Vec2> shifts{{onLeft ? cardBox.left - box.right - gap : cardBox.right - box.left + gap, 0},
+                             {0, cardBox.top - box.bottom + gap},
+                             {0, cardBox.bottom - box.top - gap}};
+    std::ranges::sort(shifts, {}, &Vec2::length);
+    for (const Vec2 shift : shifts) {
+        const Rect moved{box.left + shift.x, box.bottom + shift.y, box.right + shift.x, box.top + shift.y};
+        const bool alone =
+            std::ranges::none_of(others, [&](const Node* other) { return moved.intersects(other->boundingBox()); });
+        if (!alone || !Rect::of(winSize).contains(moved)) continue;
+        arrow->setPosition(arrow->position() + shift);
+        return;
+    }
 }
 
 void TraceLesson::onTouchesBegan(Touches touches) {

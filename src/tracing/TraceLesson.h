@@ -70,8 +70,9 @@ protected:
     void CallNextLevel(const std::optional<Glyph>& glyph);
     /// Has what the card and the fill will show decoded now.
     void preloadReward(std::vector<std::string> files);
-    /// Moves an arrow sideways out from under the glyph's card, where the window's shape puts it there.
-    void clearOfCard(Sprite* arrow) const;
+    /// Moves an arrow out from under the glyph's card, where the window's shape puts it there, by the least that
+    /// leaves it clear of the other controls.
+    void clearOfCard(Sprite* arrow, const std::vector<const Node*>& others) const;
 
     // Touches.
 

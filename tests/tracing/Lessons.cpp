@@ -28,6 +28,7 @@ const Lesson capitalLesson{
     "Aplpha_Trace_BG.png",
     [](int glyph) { return letter('A', glyph); },
     [](int glyph) { return "Doted_" + letter('A', glyph) + ".png"; },
+    [](int glyph) { return "Trace_" + letter('A', glyph) + ".png"; },
     [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, true); },
     &Tool_Index,
 };
@@ -39,6 +40,7 @@ const Lesson smallLetterLesson{
     "Trace_BG_Small.png",
     [](int glyph) { return letter('a', glyph); },
     [](int glyph) { return "Small_Dotted_" + letter('a', glyph) + ".png"; },
+    [](int glyph) { return "Small_Trace_" + letter('a', glyph) + ".png"; },
     [](const DesignSpace& space, Vec2 point) {
         return space.windowCentre() + (point - Vec2{568, 320}) * space.m;
     },
@@ -52,6 +54,7 @@ const Lesson numberLesson{
     "Trace_BG.png",
     [](int glyph) { return std::to_string(glyph); },
     [](int glyph) { return "Doted_" + std::to_string(glyph) + ".png"; },
+    [](int glyph) { return "Trace_" + std::to_string(glyph) + ".png"; },
     [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, false); },
     &Tool_Index_number,
 };

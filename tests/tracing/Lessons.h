@@ -16,6 +16,7 @@ struct Lesson {
     const char* fill;
     std::string (*name)(int glyph);
     std::string (*guide)(int glyph);
+    std::string (*trace)(int glyph);
     /// Where a design point of the trace area lies in a window.
     Vec2 (*onGlyph)(const DesignSpace& space, Vec2 point);
     int* index;
