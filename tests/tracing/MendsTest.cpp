@@ -125,3 +125,35 @@ INSTANTIATE_IN_EVERY_WINDOW(InEveryWindowTracing);
 
 }  // namespace
 }  // namespace kiboo
+
+namespace kiboo {
+namespace {
+
+TEST(SmallLetters, LeaveByTheBackKeyEvenUnderTheCard) {
+    Play play("Small_Alphabet_Tracing");
+    traceGlyph(play, smallLetterLesson, 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.back();
+    play.frame();
+    play.frame();
+    EXPECT_EQ(play.scene(), "StudyLevelScreen");
+}
+
+TEST(Capitals, ShowTheNextStrokeOnceOneIsDoneAndNotBefore) {
+    Play play("Learn_Alphabet_Trace");
+    const Strokes a = glyphLine(capitalLesson.sheet, "A");
+    trace(play, capitalLesson, {a[0]});
+    // The hint of the right leg: from the top of the A to its right foot, 1.2 s each way.
+    play.wait(1.2 + 1.2);
+    EXPECT_THAT(play.centreOf("TraceHand.png"), IsNear(Vec2{713, 140}, 8));
+    trace(play, capitalLesson, {a[1]});
+    play.wait(0.9 + 0.9);
+    EXPECT_THAT(play.centreOf("TraceHand.png"), IsNear(Vec2{655, 226}, 8));
+    trace(play, capitalLesson, {a[2]});
+    play.frame();
+    EXPECT_FALSE(play.sees("TraceHand.png"));
+    EXPECT_TRUE(play.sees("Aplpha_Trace_BG.png"));
+}
+
+}  // namespace
+}  // namespace kiboo
