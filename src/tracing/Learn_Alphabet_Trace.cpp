@@ -10,6 +10,8 @@ constexpr TraceLesson::Look lessonLook{
     .background = "BG_nail.png",
     .header = "Header_Penel.png",
     .fill = "Aplpha_Trace_BG.png",
+    .firstTrace = "Trace_A.png",
+    .firstGuide = "Doted_A.png",
     .hand = "TraceHand.png",
     .handTip = {},
     .checkpointCount = 10,

@@ -10,6 +10,8 @@ constexpr TraceLesson::Look lessonLook{
     .background = "BG1.png",
     .header = "Penel.png",
     .fill = "Trace_BG.png",
+    .firstTrace = "Trace_1.png",
+    .firstGuide = "Doted_1.png",
     .hand = "TraceHand.png",
     .handTip = {},
     .checkpointCount = 45,

@@ -10,6 +10,8 @@ constexpr TraceLesson::Look lessonLook{
     .background = "BG_nail.png",
     .header = "Header_Penel.png",
     .fill = "Trace_BG_Small.png",
+    .firstTrace = "Small_Trace_a.png",
+    .firstGuide = "Small_Dotted_a.png",
     .hand = "Hand.png",
     .handTip = {-35, -40},
     .checkpointCount = 13,

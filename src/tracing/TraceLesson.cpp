@@ -39,12 +39,12 @@ void TraceLesson::buildRoom() {
 
 void TraceLesson::buildTrace() {
     const Vec2 centre = onGlyph(glyphCentre);
-    traceArea = add("Trace_A.png", {.at = centre, .scale = look.traceAreaScale * m, .opacity = 0});
-    traceGuide = add("Doted_A.png", {.at = onGlyph(glyphCentre - Vec2{0, look.guideDrop}), .scale = m, .z = guideZ});
+    traceArea = add(look.firstTrace, {.at = centre, .scale = look.traceAreaScale * m, .opacity = 0});
+    traceGuide = add(look.firstGuide, {.at = onGlyph(glyphCentre - Vec2{0, look.guideDrop}), .scale = m, .z = guideZ});
     // Every dab lies in one batch, drawn over the guide and under the fill.
     dabs = add<StampBatch>(dabPicture, {.scale = 1, .z = dabZ});
     traceFill = add(look.fill, {.at = centre, .scale = m, .z = fillZ, .opacity = 0});
-    traceOutline = add("Trace_A.png", {.at = centre, .scale = m, .z = fillZ});
+    traceOutline = add(look.firstTrace, {.at = centre, .scale = m, .z = fillZ});
     hintHand = add(look.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true});
     for (int k = 0; k < look.checkpointCount; ++k) {
         checkpoints.push_back(

@@ -22,6 +22,8 @@ public:
         const char* background;
         const char* header;
         const char* fill;
+        const char* firstTrace;  ///< the stencil and guide of the first glyph, until the glyph's own are given
+        const char* firstGuide;
         const char* hand;
         Vec2 handTip;  ///< from the hand's centre to its fingertip, in design units; zero puts the centre on the point
         int checkpointCount;

@@ -14,7 +14,7 @@ constexpr Vec2 starOffsets[] = {{-100, 100}, {100, -100}};
 
 WordCard::WordCard(SceneTemplate& scene, Vec2 centre, std::optional<Color> tint, const Content& content) {
     const float m = scene.m;
-    cardDim =
+    cardDimmer =
         scene.add("BG_CompleteQuestion.png", {.at = scene.windowCentre(), .scale = scene.stretched(), .z = cardZ});
     cardPanel = scene.add(panelPicture, {.at = centre, .scale = 0, .z = cardZ});
 

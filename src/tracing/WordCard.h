@@ -46,7 +46,7 @@ public:
     /// The button under a point of the window, pressed.
     Button press(Vec2 point) const;
 
-    Sprite* cardDim;
+    Sprite* cardDimmer;
     Sprite* cardPanel;
     Label* cardBig;
     Label* cardSmall;
