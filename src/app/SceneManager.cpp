@@ -12,6 +12,9 @@
 #include "story/PlayArea.h"
 #include "story/SchoolVan.h"
 #include "story/ToiletScene.h"
+#include "tracing/Learn_Alphabet_Trace.h"
+#include "tracing/Learn_Part2_Trace.h"
+#include "tracing/Small_Alphabet_Tracing.h"
 
 namespace kiboo {
 namespace {
@@ -86,11 +89,17 @@ void SceneManager::OnLevel_2() {}
 
 void SceneManager::OnLevel_3() {}
 
-void SceneManager::OnLearn_Alphabet_Trace() {}
+void SceneManager::OnLearn_Alphabet_Trace() {
+    cutTo<Learn_Alphabet_Trace>();
+}
 
-void SceneManager::OnLearn_Part2_Trace() {}
+void SceneManager::OnLearn_Part2_Trace() {
+    cutTo<Learn_Part2_Trace>();
+}
 
-void SceneManager::OnSmall_Alphabet_Tracing() {}
+void SceneManager::OnSmall_Alphabet_Tracing() {
+    cutTo<Small_Alphabet_Tracing>();
+}
 
 void SceneManager::OnLearn_Part1() {}
 
