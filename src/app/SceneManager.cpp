@@ -4,6 +4,9 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "study/ColouringBook.h"
+#include "study/Learn_Part1.h"
+#include "study/PictureCards.h"
 
 namespace kiboo {
 namespace {
@@ -67,14 +70,24 @@ void SceneManager::OnLearn_Part2_Trace() {}
 
 void SceneManager::OnSmall_Alphabet_Tracing() {}
 
-void SceneManager::OnLearn_Part1() {}
+void SceneManager::OnLearn_Part1() {
+    cutTo<Learn_Part1>();
+}
 
-void SceneManager::OnAnimalSound() {}
+void SceneManager::OnAnimalSound() {
+    cutTo<AnimalSound>();
+}
 
-void SceneManager::OnFruiteSound() {}
+void SceneManager::OnFruiteSound() {
+    cutTo<FruiteSound>();
+}
 
-void SceneManager::OnPlayArea_Vehicle() {}
+void SceneManager::OnPlayArea_Vehicle() {
+    cutTo<PlayArea_Vehicle>();
+}
 
-void SceneManager::OnPlayArea_Fruit() {}
+void SceneManager::OnPlayArea_Fruit() {
+    cutTo<PlayArea_Fruit>();
+}
 
 }  // namespace kiboo
