@@ -88,6 +88,7 @@ void Learn_Part1::setUp() {
 
 void Learn_Part1::buildCard() {
     std::vector<std::string> later(backgrounds.begin(), backgrounds.end());
+    later.emplace_back("BT_On_Music.png");
     for (const Flashcard& card : flashcards)
         later.insert(later.end(), card.frames.begin(), card.frames.begin() + card.frameCount());
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
