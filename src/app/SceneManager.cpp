@@ -12,6 +12,9 @@
 #include "story/PlayArea.h"
 #include "story/SchoolVan.h"
 #include "story/ToiletScene.h"
+#include "study/ColouringBook.h"
+#include "study/Learn_Part1.h"
+#include "study/PictureCards.h"
 #include "tracing/Learn_Alphabet_Trace.h"
 #include "tracing/Learn_Part2_Trace.h"
 #include "tracing/Small_Alphabet_Tracing.h"
@@ -101,14 +104,24 @@ void SceneManager::OnSmall_Alphabet_Tracing() {
     cutTo<Small_Alphabet_Tracing>();
 }
 
-void SceneManager::OnLearn_Part1() {}
+void SceneManager::OnLearn_Part1() {
+    cutTo<Learn_Part1>();
+}
 
-void SceneManager::OnAnimalSound() {}
+void SceneManager::OnAnimalSound() {
+    cutTo<AnimalSound>();
+}
 
-void SceneManager::OnFruiteSound() {}
+void SceneManager::OnFruiteSound() {
+    cutTo<FruiteSound>();
+}
 
-void SceneManager::OnPlayArea_Vehicle() {}
+void SceneManager::OnPlayArea_Vehicle() {
+    cutTo<PlayArea_Vehicle>();
+}
 
-void SceneManager::OnPlayArea_Fruit() {}
+void SceneManager::OnPlayArea_Fruit() {
+    cutTo<PlayArea_Fruit>();
+}
 
 }  // namespace kiboo
