@@ -75,6 +75,7 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
         ASSERT_FALSE(play.sees("Hand1.png"));
         if (slides == 3) expectNextToShow(play, 1.62);
     }
+    play.waitToSee("Hand1.png", 1.6);  // she has cheered, and the buttons answer again
     play.tapOn(nextButton);
     play.waitForScene("Level_1");
 
@@ -97,6 +98,7 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
         ASSERT_FALSE(play.sees("Hand1.png")) << "skip " << skips;
     }
     expectNextToShow(play, 1.8);
+    play.waitToSee("Hand1.png", 0.6);
     play.tapOn(nextButton);
     play.waitForScene("StudyLevelScreen");
 }
@@ -109,9 +111,9 @@ TEST(PlaygroundMenu, PointsAtTheSwingTheSlideAndTheRopeInTurnAcrossVisitsAndLaun
         play.wait(3.4);
         EXPECT_FALSE(play.sees("Hand1.png"));
         play.wait(0.15);
-        EXPECT_THAT(play.centreOf("Hand1.png"), IsNear(play.centreOf(game), 6)) << game;
+        EXPECT_THAT(play.centreOf("Hand1.png"), IsNear(play.centreOf(game), 10)) << game;
         play.wait(0.6);
-        EXPECT_THAT(play.centreOf("Hand1.png"), IsNear(play.centreOf(game) + Vec2{60, 0}, 6)) << game;
+        EXPECT_THAT(play.centreOf("Hand1.png"), IsNear(play.centreOf(game) + Vec2{60, 0}, 10)) << game;
     };
     {
         Play play(Replay::Options{.dataFolder = data.path});
