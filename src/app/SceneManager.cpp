@@ -4,6 +4,10 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "playground/Level_1.h"
+#include "playground/Level_2.h"
+#include "playground/Level_3.h"
+#include "playground/SecLevelScreen.h"
 #include "story/Baby_Bed.h"
 #include "story/BagScene.h"
 #include "story/Bathroom.h"
@@ -84,13 +88,21 @@ void SceneManager::OnSchoolVan() {
     fadeOverTo<SchoolVan>();
 }
 
-void SceneManager::OnSecLevelScreen() {}
+void SceneManager::OnSecLevelScreen() {
+    cutTo<SecLevelScreen>();
+}
 
-void SceneManager::OnLevel_1() {}
+void SceneManager::OnLevel_1() {
+    cutTo<Level_1>();
+}
 
-void SceneManager::OnLevel_2() {}
+void SceneManager::OnLevel_2() {
+    cutTo<Level_2>();
+}
 
-void SceneManager::OnLevel_3() {}
+void SceneManager::OnLevel_3() {
+    cutTo<Level_3>();
+}
 
 void SceneManager::OnLearn_Alphabet_Trace() {
     cutTo<Learn_Alphabet_Trace>();
