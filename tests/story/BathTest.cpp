@@ -25,6 +25,11 @@ TEST(Bath, TheSoapBuildsFoamThreeAMoveAndGoesOnFromWhereItWasLetGo) {
     const Vec2 soapHome = play.centreOf("Tool_Shop1_1.png");
     const Vec2 body = play.centreOf("Body_shop.png");
     play.news();
+    for (const char* early : {"Tool_Sampoo3.png", "Tool_Sampoo4.png", "Bath_Shawer.png"}) {
+        play.carry(play.centreOf(early), body);
+    }
+    EXPECT_THAT(play.news(), IsEmpty()) << "the soap comes first";
+    EXPECT_EQ(opacityOf(play, "Hair_sampoo.png"), 0);
     play.down(soapHome);
     play.frame();
     rubOver(play, body, 40);
