@@ -61,12 +61,14 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
 #ifdef KIBOO_HAS_BATHROOM
     play.waitForScene("Bathroom", 5);
     EXPECT_NEAR(play.now() - dried, 0.5 + 3.5 + 1.0, 0.05);
+    constexpr int interstitials = 2;  // the bath asks for its own as it opens
 #else
     EXPECT_EQ(storyFrame("PlayArea").exit, &SceneManager::OnBathroom);
     play.wait(3.6);
+    constexpr int interstitials = 1;
 #endif
     EXPECT_THAT(play.loops(), IsEmpty());
-    EXPECT_EQ(play.count("host IntertialCall"), 1);
+    EXPECT_EQ(play.count("host IntertialCall"), interstitials);
     EXPECT_THAT(play.news(), Not(Contains("host BannerShow_Footer")));
 }
 
