@@ -133,12 +133,12 @@ void ColouringBook::dimArrowsAtTheEnds() {
     if (page >= pages.pageCount) {
         page = pages.pageCount;
         nextArrow->setOpacity(dimmed);
-        nextArrow->setColor(black);
+        nextArrow->setColor(grey);
     }
     if (page <= 1) {
         page = 1;
         prevArrow->setOpacity(dimmed);
-        prevArrow->setColor(black);
+        prevArrow->setColor(grey);
     }
 }
 
