@@ -1,2 +1,45 @@
-# Cuts the real noises of the sound cards out of an installed package into build/assets/.
-add_custom_target(recordings)
+# Cuts the real noises of the sound cards out of an installed package into build/assets/. They are others'
+# recordings, so they are made at build time and never committed; the train of card 10 is our own.
+
+set(KIBOO_STAMPS /usr/share/tuxpaint/stamps)
+find_program(KIBOO_SOX sox REQUIRED)
+find_program(KIBOO_LAME lame REQUIRED)
+
+# Card number, recording, where the cut starts and how long it lasts, in seconds.
+set(KIBOO_RECORDINGS
+    "1|animals/mammals/bovines/cow.ogg|0|1.17"
+    "2|animals/mammals/dogs/dog.ogg|0|0.93"
+    "3|animals/mammals/bovines/sheep.ogg|0|1.14"
+    "4|animals/mammals/equines/horse.ogg|0|2.0"
+    "5|animals/birds/duck.ogg|0|2.0"
+    "6|animals/birds/rooster.ogg|0|1.84"
+    "7|animals/mammals/cats/lion.ogg|0|1.83"
+    "8|animals/mammals/elephant.ogg|0|1.96"
+    "9|vehicles/emergency/firetruck.ogg|1.0|2.0")
+
+set(recording_outputs)
+foreach(row IN LISTS KIBOO_RECORDINGS)
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 card)
+    list(GET row 1 recording)
+    list(GET row 2 start)
+    list(GET row 3 length)
+    set(source ${KIBOO_STAMPS}/${recording})
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "${source} is missing: install the Debian package tuxpaint-stamps-default")
+    endif()
+    set(cut ${PROJECT_BINARY_DIR}/recordings/Latest_Voice_${card}.wav)
+    set(clip ${KIBOO_ASSET_DIR}/Latest_Voice_${card}.mp3)
+    # Skip the quiet before the noise, keep the given part, fade its end, leave headroom below full scale.
+    add_custom_command(OUTPUT ${clip}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/recordings
+        COMMAND ${KIBOO_SOX} ${source} -c 1 -r 44100 ${cut}
+            trim ${start} silence 1 0.005 -45d trim 0 ${length} fade t 0.005 ${length} 0.25 gain -n -3
+        COMMAND ${KIBOO_LAME} --quiet --noreplaygain -V 4 ${cut} ${clip}
+        DEPENDS ${source} ${CMAKE_CURRENT_LIST_FILE}
+        COMMENT "Cutting Latest_Voice_${card}.mp3"
+        VERBATIM)
+    list(APPEND recording_outputs ${clip})
+endforeach()
+
+add_custom_target(recordings DEPENDS ${recording_outputs})
