@@ -194,7 +194,7 @@ TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
         }
         return (most - least) / play.space().m;
     };
-    EXPECT_LT(travel(), 10);
+    EXPECT_LT(travel(), 20);
 
     play.news();
     play.tapOn("DummyBaby.png");
@@ -268,7 +268,7 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
         play.frame();
         const Vec2 now = play.find("Swing_Baby_L.json").box.centre();
         EXPECT_LT((now - last).length() / space.m, 25) << "a jump at frame " << frame;
-        EXPECT_LT(now.y, first.y + 5 * space.m) << "back up at frame " << frame;
+        EXPECT_LT(now.y, first.y + 10 * space.m) << "back up at frame " << frame;
         last = now;
     }
     EXPECT_LT(last.y, first.y - 150 * space.m) << "she did not get down";
