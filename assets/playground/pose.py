@@ -25,8 +25,9 @@ SKIRT = """
 """
 
 SHIN = """
-<path d="M-21 0C-22-28 22-28 21 0C22 24 20 48 19 66H-19C-20 48-22 24-21 0Z" fill="#f8c59c"/>
-<path d="M10-18C20-4 19 40 17 66H9C11 40 12 6 4-18Z" fill="#eaa87c" opacity=".4"/>
+<path d="M-21 0C-22-19 22-19 21 0C22 24 20 48 19 66H-19C-20 48-22 24-21 0Z" fill="#f8c59c"/>
+<path d="M10-11C19 0 19 40 17 66H9C11 40 12 6 4-12Z" fill="#eaa87c" opacity=".4"/>
+<path d="M-10-9q10-5 20 0" fill="none" stroke="#eaa87c" stroke-width="2.5" stroke-linecap="round" opacity=".7"/>
 <g transform="translate(-31.5 -292) scale(-1 1)"><use href="../common/girl.svg#sock"/><use href="../common/girl.svg#shoe"/></g>
 """
 
@@ -126,8 +127,8 @@ def girl_bones(parent, seat=0):
 
 def girl_pictures(front_rope=None):
     pics = [("pigtailLeft", "pigtail-left"), ("pigtailRight", "pigtail-right"), ("armFar", "arm-left"),
-            ("cheerFar", "raised-left"), ("cheerNear", "raised-right"), ("kneeFar", "shin"), ("kneeNear", "shin"),
-            ("girl", "skirt"), ("torso", "bodice")]
+            ("cheerFar", "raised-left"), ("cheerNear", "raised-right"), ("girl", "skirt"), ("kneeFar", "shin"),
+            ("kneeNear", "shin"), ("torso", "bodice")]
     if front_rope:
         pics.append(front_rope)
     pics += [("armNear", "arm-right"), ("head", "face"), ("eyes", "eyes-open"), ("lids", "eyes-shut"),
