@@ -1,0 +1,94 @@
+#include <csignal>
+#include <thread>
+
+#include "platform/Machine.h"
+#include "support/Play.h"
+
+namespace kiboo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A display of our own, with nothing else on it.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(Size size) {
+        const Outcome started = shell("Xvfb -displayfd 1 -nolisten tcp -screen 0 " + std::to_string(int(size.width)) +
+                                      "x" + std::to_string(int(size.height)) + "x24 >" +
+                                      (folder.path / "display").string() + " 2>/dev/null & echo $!");
+        pid = std::stoi(started.output);
+        for (int tries = 0; tries < 100 && name.empty(); ++tries) {
+            std::this_thread::sleep_for(50ms);
+            const std::string number = readFile(folder.path / "display");
+            if (number.ends_with('\n')) name = ":" + number.substr(0, number.size() - 1);
+        }
+        if (name.empty()) throw std::runtime_error("Xvfb did not start");
+    }
+    ~VirtualDisplay() { kill(pid, SIGTERM); }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Runs a command on this display.
+    Outcome run(const std::string& command) const { return shell("DISPLAY=" + name + " " + command); }
+
+    Shot shot() const {
+        const auto png = folder.path / "shot.png";
+        const Outcome taken = run("xwd -root -silent | convert xwd:- " + png.string());
+        if (taken.status != 0) throw std::runtime_error(taken.output);
+        return Shot::load(png);
+    }
+
+    TemporaryFolder folder;
+    std::string name;
+
+private:
+    int pid = 0;
+};
+
+// The share of pixels that differ clearly between two shots of the same size.
+double changeBetween(const Shot& before, const Shot& after) {
+    size_t changed = 0;
+    for (size_t i = 0; i + 3 < before.rgba.size(); i += 4) {
+        int difference = 0;
+        for (size_t channel = 0; channel < 3; ++channel)
+            difference += std::abs(before.rgba[i + channel] - after.rgba[i + channel]);
+        if (difference > 60) ++changed;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.rgba.size() / 4);
+}
+
+Shot shotWhenStill(const VirtualDisplay& display) {
+    std::this_thread::sleep_for(500ms);
+    return display.shot();
+}
+
+// The real program in a real window: the title comes up, a click with a real pointer opens the chapter menu, and a
+// polite request to close ends it cleanly, with the settings written.
+TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
+    const VirtualDisplay display({1136, 640});
+    const TemporaryFolder home;
+    const auto status = home.path / "status";
+    const Outcome started = display.run(
+        "HOME=" + home.path.string() + " env -u XDG_DATA_HOME sh -c '" KIBOO_BUILD_DIR "/kiboo >" +
+        (home.path / "log").string() + " 2>&1; echo $? >" + status.string() + "' >/dev/null 2>&1 & echo $!");
+    const int pid = std::stoi(started.output);
+    ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
+
+    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
+    const Shot title = shotWhenStill(display);
+    display.run("xdotool mousemove 857 396 click 1");  // the play button, counted from the top
+    std::this_thread::sleep_for(1500ms);
+    const Shot chapters = shotWhenStill(display);
+    EXPECT_GT(changeBetween(title, chapters), 0.3);
+
+    ASSERT_EQ(display.run("xdotool search --name Kiboo getwindowpid %1").status, 0);
+    shell("kill -TERM $(DISPLAY=" + display.name + " xdotool search --name Kiboo getwindowpid %1)");
+    for (int tries = 0; tries < 100 && readFile(status).empty(); ++tries) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(readFile(status), "0\n") << "it did not end, or not cleanly";
+    (void)pid;
+    EXPECT_THAT(readFile(home.path / ".local/share/kiboo/settings.json"), testing::HasSubstr("\"SoundOn\": true"));
+    EXPECT_THAT(readFile(home.path / "log"), testing::Not(testing::HasSubstr("cannot load")));
+}
+
+}  // namespace
+}  // namespace kiboo
