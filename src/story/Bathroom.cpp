@@ -159,12 +159,15 @@ Sprite* Bathroom::hand(Vec2 point) {
 }
 
 void Bathroom::buildHints() {
-    foamTools[0].sourceHint = hand({170, 450});
+    // On a tablet the shelves stand higher, and the hints at their tools with them, so that a tap where they point
+    // picks the tool.
+    const float shelfLift = IsTabletSize() ? 60 : 0;
+    foamTools[0].sourceHint = hand({170, 450 + shelfLift});
     foamTools[0].targetHint = hand({860, 360});
     showerHint = hand({915, 597});
-    foamTools[1].sourceHint = hand({422, 449});
+    foamTools[1].sourceHint = hand({422, 449 + shelfLift});
     foamTools[1].targetHint = hand({765, 601});
-    foamTools[2].sourceHint = hand({180, 569});
+    foamTools[2].sourceHint = hand({180, 569 + shelfLift});
     foamTools[2].targetHint = hand({833, 453});
 
     constexpr std::array<Vec2, 3> rewardPoints{{{735, 288}, {735, 400}, {735, 395}}};
