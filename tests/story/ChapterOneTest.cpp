@@ -66,7 +66,11 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     play.wait(3.6);
 #endif
     EXPECT_THAT(play.loops(), IsEmpty());
+#ifdef KIBOO_HAS_BATHROOM
+    EXPECT_EQ(play.count("host IntertialCall"), 2) << "at the wake-up's start and at the bath's";
+#else
     EXPECT_EQ(play.count("host IntertialCall"), 1);
+#endif
     EXPECT_THAT(play.news(), Not(Contains("host BannerShow_Footer")));
 }
 
