@@ -35,9 +35,14 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_NEAR(play.now() - blanket, 7.6 + 1.0, 0.05) << "a one-second fade";
     EXPECT_THAT(play.loops(), IsEmpty());
 
-    // The toilet and the hand washing: seven taps where the hand points.
+    // The toilet and the hand washing: seven taps where the hand points, each task opening so long after the last.
+    constexpr std::array<Seconds, 6> opensAfter{1.0, 10.6, 1.6, 1.6, 4.8, 5.0};
     for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
-        waitForStep(play, task);
+        if (task > ToiletScene::Switch) {
+            const Seconds tapped = play.now();
+            waitForStep(play, task);
+            EXPECT_NEAR(play.now() - tapped, opensAfter.at(task - 2), 0.05) << "task " << task;
+        }
         tapTheHint(play, 1.3);
         ASSERT_EQ(stepOf(play), 0) << "task " << task << " answers where the hand points";
         if (task == ToiletScene::WaterOn) {
