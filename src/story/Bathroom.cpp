@@ -184,10 +184,9 @@ void Bathroom::buildDryingSet() {
     dryBaby = add("After_shawer_Baby_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 3, .hidden = true});
     dryBabyFront =
         add("After_shawer_Baby_1_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 4, .hidden = true});
-    const Placement head{.at = at({362, 482}, {362, 602}), .scale = m, .anchor = {0.5, 0.2}, .hidden = true};
-    dryHair =
-        add("After_shawer_Face5_Har.png", {.at = head.at, .scale = m, .z = 2, .anchor = head.anchor, .hidden = true});
-    dryFace = add("After_shawer_Face1.png", {.at = head.at, .scale = m, .z = 4, .anchor = head.anchor, .hidden = true});
+    const Vec2 head = at({362, 482}, {362, 602});
+    dryHair = add("After_shawer_Face5_Har.png", {.at = head, .scale = m, .z = 2, .anchor = {0.5, 0.2}, .hidden = true});
+    dryFace = add("After_shawer_Face1.png", {.at = head, .scale = m, .z = 4, .anchor = {0.5, 0.2}, .hidden = true});
     expression = dryFace->add("After_shawer_Face4.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryOpenEyes = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryClosedEyes = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});
