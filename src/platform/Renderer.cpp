@@ -131,7 +131,8 @@ PicturePtr Renderer::createTarget(Size pixels) {
 
 void Renderer::makeTarget(Texture& texture) {
     texture.handle.reset(SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_TARGET,
-                                           static_cast<int>(texture.size.width), static_cast<int>(texture.size.height)));
+                                           static_cast<int>(texture.size.width),
+                                           static_cast<int>(texture.size.height)));
     if (!texture.handle) {
         reportProblem(std::string("cannot make a canvas: ") + SDL_GetError());
     } else if (const Surface& kept = texture.keptPixels) {
