@@ -204,4 +204,8 @@ size_t Machine::decodeWaits() const {
     return devices->renderer.decodeWaits();
 }
 
+size_t Machine::drawCalls() const {
+    return devices->renderer.drawCalls();
+}
+
 }  // namespace kiboo

@@ -173,6 +173,7 @@ void Renderer::submit(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(sdl, modeOf(batch.blend));
         const DrawList::Vertex& first = list.quads()[batch.firstQuad][0];
         const auto quads = static_cast<int>(batch.quadCount);
+        ++draws;
         SDL_RenderGeometryRaw(sdl, handle, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.tint),
                               stride, &first.texel.x, stride, 4 * quads, quadIndices.data(), 6 * quads, sizeof(int));
     }

@@ -133,12 +133,12 @@ void ColouringBook::dimArrowsAtTheEnds() {
     if (page >= pages.pageCount) {
         page = pages.pageCount;
         nextArrow->setOpacity(dimmed);
-        nextArrow->setColor(black);
+        nextArrow->setColor(grey);
     }
     if (page <= 1) {
         page = 1;
         prevArrow->setOpacity(dimmed);
-        prevArrow->setColor(black);
+        prevArrow->setColor(grey);
     }
 }
 
@@ -160,11 +160,16 @@ void ColouringBook::TouchOnSprite() {
         turnPage(+1);
     } else if (prevArrow->opacity() == bright && touched(prevArrow)) {
         turnPage(-1);
-    } else {
-        for (int k = 1; k <= pencilCount; ++k) {
-            if (touched(pencilHitBoxes.at(k - 1))) return choosePencil(k);
-        }
+    } else if (const int k = touchedPencil(); k != 0) {
+        choosePencil(k);
     }
+}
+
+int ColouringBook::touchedPencil() const {
+    for (int k = 1; k <= pencilCount; ++k) {
+        if (touched(pencilHitBoxes.at(k - 1))) return k;
+    }
+    return 0;
 }
 
 // A new book of the same kind, on a blank canvas, shows the next page.

@@ -57,6 +57,8 @@ private:
     void dimArrowsAtTheEnds();
 
     void TouchOnSprite() override;
+    /// 0 when the touch is on none.
+    int touchedPencil() const;
     void turnPage(int by);
     void choosePencil(int k);
     void putPencilsBack();

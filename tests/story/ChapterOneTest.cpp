@@ -51,27 +51,7 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_EQ(play.count("sound cheer_star.mp3"), 1);
 
     // Brushing, rinsing, the tongue, the glass, the shower and the towel.
-    brushToTheTap(play);
-    waitForStep(play, PlayArea::OpenPaste, 2);
-    pasteOnTheBrush(play);
-    waitForStep(play, PlayArea::Brushing, 3);
-    brushTheTeeth(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseBrush, 4);
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::TongueCleaning, 4);
-    cleanTheTongue(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseCleaner, 2);
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::Glass, 4);
-    drinkFromTheGlass(play);
-    waitForStep(play, PlayArea::Shower, 9);
-    play.wait(1.0);
-    soapTheFace(play);
-    lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
-    play.wait(1.0);
+    brushUntil(play, PlayArea::Towel);
     dryTheFace(play);
     lift(play);
     const Seconds dried = play.now();

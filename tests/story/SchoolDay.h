@@ -39,6 +39,18 @@ inline void rubOver(Play& play, Vec2 point, int events) {
     }
 }
 
+/// With the finger down, moves it towards a point a little each frame, until something happens. Returns when it did.
+inline Seconds moveUntil(Play& play, Vec2 to, const std::function<bool()>& happened) {
+    const Vec2 from = play.fingerAt();
+    for (int event = 1; event <= 60; ++event) {
+        play.move(from + (to - from) * (event / 60.0));
+        play.frame();
+        if (happened()) return play.now() - 1.0 / 60;
+    }
+    ADD_FAILURE() << "nothing happened on the way to " << to;
+    return play.now();
+}
+
 /// Picks a tool, rubs it over a point, and lets it go.
 inline void rub(Play& play, Vec2 tool, Vec2 over, int events = 90) {
     play.down(tool);
