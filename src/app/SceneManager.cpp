@@ -4,6 +4,24 @@
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
 #include "engine/Director.h"
+#include "playground/Level_1.h"
+#include "playground/Level_2.h"
+#include "playground/Level_3.h"
+#include "playground/SecLevelScreen.h"
+#include "story/Baby_Bed.h"
+#include "story/BagScene.h"
+#include "story/Bathroom.h"
+#include "story/Breakfast.h"
+#include "story/DressUp.h"
+#include "story/PlayArea.h"
+#include "story/SchoolVan.h"
+#include "story/ToiletScene.h"
+#include "study/ColouringBook.h"
+#include "study/Learn_Part1.h"
+#include "study/PictureCards.h"
+#include "tracing/Learn_Alphabet_Trace.h"
+#include "tracing/Learn_Part2_Trace.h"
+#include "tracing/Small_Alphabet_Tracing.h"
 
 namespace kiboo {
 namespace {
@@ -37,44 +55,85 @@ void SceneManager::OnStudyLevelScreen() {
     cutTo<StudyLevelScreen>();
 }
 
-void SceneManager::OnBaby_Bed() {}
+void SceneManager::OnBaby_Bed() {
+    cutTo<Baby_Bed>();
+}
 
-void SceneManager::OnToiletScene() {}
+void SceneManager::OnToiletScene() {
+    fadeOverTo<ToiletScene>();
+}
 
-void SceneManager::OnPlayArea() {}
+void SceneManager::OnPlayArea() {
+    services().textures.empty();
+    fadeOverTo<PlayArea>();
+}
 
-void SceneManager::OnBathroom() {}
+void SceneManager::OnBathroom() {
+    fadeOverTo<Bathroom>();
+}
 
-void SceneManager::OnDressUp() {}
+void SceneManager::OnDressUp() {
+    fadeOverTo<DressUp>();
+}
 
-void SceneManager::OnBreakfast() {}
+void SceneManager::OnBreakfast() {
+    fadeOverTo<Breakfast>();
+}
 
-void SceneManager::OnBagScene() {}
+void SceneManager::OnBagScene() {
+    fadeOverTo<BagScene>();
+}
 
-void SceneManager::OnSchoolVan() {}
+void SceneManager::OnSchoolVan() {
+    fadeOverTo<SchoolVan>();
+}
 
-void SceneManager::OnSecLevelScreen() {}
+void SceneManager::OnSecLevelScreen() {
+    cutTo<SecLevelScreen>();
+}
 
-void SceneManager::OnLevel_1() {}
+void SceneManager::OnLevel_1() {
+    cutTo<Level_1>();
+}
 
-void SceneManager::OnLevel_2() {}
+void SceneManager::OnLevel_2() {
+    cutTo<Level_2>();
+}
 
-void SceneManager::OnLevel_3() {}
+void SceneManager::OnLevel_3() {
+    cutTo<Level_3>();
+}
 
-void SceneManager::OnLearn_Alphabet_Trace() {}
+void SceneManager::OnLearn_Alphabet_Trace() {
+    cutTo<Learn_Alphabet_Trace>();
+}
 
-void SceneManager::OnLearn_Part2_Trace() {}
+void SceneManager::OnLearn_Part2_Trace() {
+    cutTo<Learn_Part2_Trace>();
+}
 
-void SceneManager::OnSmall_Alphabet_Tracing() {}
+void SceneManager::OnSmall_Alphabet_Tracing() {
+    cutTo<Small_Alphabet_Tracing>();
+}
 
-void SceneManager::OnLearn_Part1() {}
+void SceneManager::OnLearn_Part1() {
+    cutTo<Learn_Part1>();
+}
 
-void SceneManager::OnAnimalSound() {}
+void SceneManager::OnAnimalSound() {
+    cutTo<AnimalSound>();
+}
 
-void SceneManager::OnFruiteSound() {}
+void SceneManager::OnFruiteSound() {
+    cutTo<FruiteSound>();
+}
 
-void SceneManager::OnPlayArea_Vehicle() {}
+void SceneManager::OnPlayArea_Vehicle() {
+    cutTo<PlayArea_Vehicle>();
+}
 
-void SceneManager::OnPlayArea_Fruit() {}
+void SceneManager::OnPlayArea_Fruit() {
+    cutTo<PlayArea_Fruit>();
+}
 
 }  // namespace kiboo

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/HostBridge.h"
+#include "desktop/Pictures.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
 
@@ -22,8 +23,13 @@ A day with a little girl, for children of two to five. Play with a finger or the
   --version      show the version
 )";
 
-// The desktop shows no advertising and opens no link, so it lets those calls pass.
-void answerHostCall(const std::string& /*method*/) {}
+// The desktop shows no advertising and opens no link, so it lets those calls pass. A coloured picture is kept in the
+// user's pictures, a new file each time.
+void answerHostCall(const std::string& method, const std::filesystem::path& dataFolder) {
+    if (method == "ImageAddInJava") {
+        keepPicture(dataFolder / "screeshot.png", usualPicturesFolder() / "Kiboo", std::time(nullptr));
+    }
+}
 
 }  // namespace
 
@@ -47,7 +53,7 @@ int main(int argc, char** argv) try {
     options.dataFolder = usualDataFolder();
     options.seed = std::random_device()();
 
-    setNativeHost(answerHostCall);
+    setNativeHost([data = options.dataFolder](const std::string& method) { answerHostCall(method, data); });
     Machine(startGame(), options).play();
     return 0;
 } catch (const std::exception& fault) {

@@ -100,7 +100,11 @@ Machine::Machine(Application& game, const Options& options) : game(game) {
     if (!game.launch()) throw std::runtime_error("the game did not launch");
 }
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+    devices.reset();
+    // The devices have let go of their subsystems; this also forgets the hints that were set for them.
+    SDL_Quit();
+}
 
 void Machine::play() {
     using Clock = std::chrono::steady_clock;
@@ -198,6 +202,10 @@ void Machine::finishLoading() {
 
 size_t Machine::decodeWaits() const {
     return devices->renderer.decodeWaits();
+}
+
+size_t Machine::drawCalls() const {
+    return devices->renderer.drawCalls();
 }
 
 }  // namespace kiboo

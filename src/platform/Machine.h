@@ -68,6 +68,8 @@ public:
     void finishLoading();
     /// How often a frame has had to wait for a picture to be decoded.
     size_t decodeWaits() const;
+    /// How many draw calls have gone to the graphics device.
+    size_t drawCalls() const;
 
 private:
     struct Devices;

@@ -131,7 +131,8 @@ PicturePtr Renderer::createTarget(Size pixels) {
 
 void Renderer::makeTarget(Texture& texture) {
     texture.handle.reset(SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_TARGET,
-                                           static_cast<int>(texture.size.width), static_cast<int>(texture.size.height)));
+                                           static_cast<int>(texture.size.width),
+                                           static_cast<int>(texture.size.height)));
     if (!texture.handle) {
         reportProblem(std::string("cannot make a canvas: ") + SDL_GetError());
     } else if (const Surface& kept = texture.keptPixels) {
@@ -172,6 +173,7 @@ void Renderer::submit(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(sdl, modeOf(batch.blend));
         const DrawList::Vertex& first = list.quads()[batch.firstQuad][0];
         const auto quads = static_cast<int>(batch.quadCount);
+        ++draws;
         SDL_RenderGeometryRaw(sdl, handle, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.tint),
                               stride, &first.texel.x, stride, 4 * quads, quadIndices.data(), 6 * quads, sizeof(int));
     }

@@ -36,6 +36,8 @@ public:
     void finishDecoding() { workers.waitUntilIdle(); }
     /// How often a drawing has had to wait for a picture to be decoded.
     size_t decodeWaits() const { return waits; }
+    /// How many draw calls have gone to the graphics device, into the window and into targets.
+    size_t drawCalls() const { return draws; }
 
 private:
     struct Decoding;
@@ -56,6 +58,7 @@ private:
     std::vector<std::weak_ptr<Texture>> textures;
     std::vector<int> quadIndices;
     size_t waits = 0;
+    size_t draws = 0;
     Workers workers;
 };
 

@@ -4,17 +4,19 @@
 
 namespace kiboo {
 
-StoryScene::StoryScene(const Frame& frame) : SceneTemplate(frame.tabletOffsetY), frame(frame) {
+StoryScene::StoryScene(const StoryFrame& frame) : SceneTemplate(frame.tabletOffsetY), frame(frame) {
     burstStyle.lifetime = frame.burstLifetime;
 }
 
 void StoryScene::setUp() {
     build();
     preload({"star2.plist", "explosion_0.plist", "bg.plist"});
+    if (frame.banner) preload({"Loddig_bg.png", "Alert_Task.png"});
     addSettingsFan(raw(50, frame.menuY), frame.menuZ);
     backBtn = addBackButton(raw(45, 595), frame.menuZ);
     TouchEnable(false);
     start();
+    if (frame.bannerHideAtStart) InterfaceJNI::BannerHide();
     SoundCheck();
 }
 
@@ -30,6 +32,16 @@ void StoryScene::InstructionCall() {
     }
 }
 
+void StoryScene::GoNextScreen() {
+    frame.exit();
+    if (frame.footerOnExit) InterfaceJNI::BannerShow_Footer();
+}
+
+void StoryScene::onTouchesBegan(Touches touches) {
+    touchFinger = touches.front().finger;
+    SceneTemplate::onTouchesBegan(touches);
+}
+
 void StoryScene::TouchOnSprite() {
     if (touchedVisible(backBtn)) {
         PressPulse(backBtn);
@@ -38,6 +50,22 @@ void StoryScene::TouchOnSprite() {
         if (frame.interstitialOnBack) InterfaceJNI::IntertialCall();
     }
     touchOnTask();
+}
+
+void StoryScene::hold(int item) {
+    dragItem = item;
+    dragFinger = touchFinger;
+}
+
+void StoryScene::onTouchesMoved(Touches touches) {
+    if (dragItem == 0) return;
+    const auto carrying = std::ranges::find(touches, dragFinger, &Touch::finger);
+    if (carrying != touches.end()) dragMoved(carrying->location);
+}
+
+void StoryScene::onTouchesEnded(Touches touches) {
+    if (dragItem == 0 || touches.front().finger != dragFinger) return;
+    dragEnded(touches.front().location);
 }
 
 void StoryScene::playSelect() {
@@ -52,22 +80,42 @@ void StoryScene::acceptTap(Node* hintHand) {
     dismiss(hintHand);
 }
 
-void StoryScene::dismiss(Node* hintHand) {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
+void StoryScene::pointAt(Node* hand, Vec2 point, Vec2 away, Seconds each) {
+    hand->stopAllActions();
+    hand->setPosition(point);
+    hand->run(bob(away, point, each));
+}
+
+void StoryScene::dismiss(Node* hand) {
+    hand->stopAllActions();
+    hand->setVisible(false);
 }
 
 Action StoryScene::sparkle(Vec2 point, const std::string& file) {
     return sequence(burst(point, file), sound("particle.mp3"));
 }
 
+Action StoryScene::reward(Vec2 point, const std::string& file) {
+    return sequence(sparkle(point, file), praise());
+}
+
 Action StoryScene::Celebration(Vec2 point) {
     return sequence([=, this] { CallParticalPizaa(point, "bg.plist"); }, sound("particle.mp3"));
 }
 
-void StoryScene::runEndChain(Seconds delay) {
+void StoryScene::runEndChain() {
     step = Finished;
-    run(wait(delay), Celebration(windowCentre()), wait(0.5), touchOn(), wait(1.0), call(&StoryScene::InstructionCall));
+    const Vec2 centre = frame.celebratesInDesignCentre ? P(568, 320) : windowCentre();
+    run(
+        wait(frame.endDelay), Celebration(centre), wait(0.5),
+        [this] {
+            if (frame.unlocksBeforeExit) TouchEnable(true);
+        },
+        wait(1.0), call(&StoryScene::InstructionCall));
+}
+
+void StoryScene::leaveSoon() {
+    run(wait(frame.endDelay), call(&StoryScene::GoNextScreen));
 }
 
 }  // namespace kiboo

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Skeleton.h"
 #include "engine/Sprite.h"
 #include "platform/Files.h"
 #include "replay/Routes.h"
@@ -97,6 +98,10 @@ std::vector<Replay::Seen> Replay::dump() const {  // NOLINT(readability-convert-
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) see("sprite", sprite->file());
         if (const auto* label = dynamic_cast<const Label*>(&node)) see("label", label->words());
         if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) see("particles", particles->file());
+        if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
+            all.push_back(
+                {"skeleton", skeleton->file(), node.toWindow()(skeleton->bounds()), node.opacity(), node.color()});
+        }
     });
     return all;
 }

@@ -26,7 +26,7 @@ public:
         std::string kind;
         std::string what;
     };
-    /// A sprite, a label or a particle system that is not hidden.
+    /// A sprite, a label, a particle system or a skeleton that is not hidden.
     struct Seen {
         std::string kind;
         std::string what;  ///< its file, or its text

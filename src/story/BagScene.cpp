@@ -1,0 +1,280 @@
+#include "story/BagScene.h"
+
+#include "common/Motions.h"
+
+namespace kiboo {
+namespace {
+
+constexpr Vec2 onChair{130, 370};
+constexpr Vec2 onTable{420, 355};
+constexpr Vec2 slidRight{570, 355};
+constexpr Vec2 flap{406, 507};
+constexpr Vec2 bagHint{226, 431};
+
+/// The packed bag, from the chair onto her back.
+constexpr DragItem bagOnBack{.code = BagScene::bagCode,
+                             .awaitedStep = BagScene::WearBag,
+                             .home = onChair,
+                             .homeZ = 5,
+                             .homeScale = 0.3,
+                             .liftZ = 16,
+                             .liftScale = 0,
+                             .dropPoint = {566, 405},
+                             .hintPoint = bagHint};
+
+constexpr std::array openFiles{"2Bag_1.png", "2Bag_2.png", "2Bag_3.png", "2Bag_4.png"};
+constexpr std::array openZ{5, 10, 11, 15};
+constexpr std::array closedFiles{"Cmplt_Bag_1.png", "Cmplt_Bag_2.png", "Cmplt_Bag_3.png", "Cmplt_Bag_4.png"};
+constexpr std::array closedZ{20, 24, 28, 30};
+
+constexpr SchoolGirl::Stance standing{.body = {568, 254},
+                                      .hand = {568, 353},
+                                      .waveHand = {667, 389},
+                                      .dress = {568, 353},
+                                      .face = {568, 505},
+                                      .bagFront = {568, 421},
+                                      .bagRear = {566, 417}};
+
+}  // namespace
+
+// Books lie between the first two layers of the bag, pencils between the next two.
+const std::array<BagScene::Packed, 6> BagScene::packing{{
+    {"Bag_Book1.png", 0.8, {714, 227}, -50, 33, {436, 527}, 35, {394, 327}, 6, 21, {544, 327}},
+    {"Bag_Book2.png", 0.8, {746, 223}, -20, 32, {436, 527}, 35, {426, 323}, 7, 22, {576, 323}},
+    {"Bag_Book3.png", 0.8, {772, 229}, -20, 31, {436, 527}, 10, {452, 329}, 8, 23, {602, 329}},
+    {"Bag_Pencile_1.png", 0.6, {705, 132}, 90, 25, {302, 383}, 0, {288, 280}, 12, 25, {438, 280}},
+    {"Bag_Pencile_2.png", 0.6, {607, 122}, 90, 26, {302, 383}, 0, {298, 262}, 13, 26, {448, 262}},
+    {"Bag_Pencile_3.png", 0.6, {504, 110}, 90, 27, {302, 383}, 0, {312, 268}, 14, 27, {462, 268}},
+}};
+
+void BagScene::build() {
+    buildRoom();
+    buildBag();
+    buildGirl();
+    preload({"Hand.png", "ByeBye_Hand_1.png", "baby_beg_Face_Lip3.png"});
+}
+
+void BagScene::buildRoom() {
+    roomBg = addBackground("Eating_bg.png");
+    flashOverlay = addBackground("Black_BG.png", 500);
+    flashOverlay->setOpacity(0);
+    babyBg = addBackground("Eating_bg.png");
+    babyBg->setVisible(false);
+    add("BagChair.png", {.at = P(154, 306), .scale = m, .z = 2});
+    table = add("Table.png", {.at = P(566, 90), .scale = m, .z = 4});
+}
+
+void BagScene::buildBag() {
+    for (size_t layer = 0; layer < openBag.size(); ++layer) {
+        openBag.at(layer) =
+            add(openFiles.at(layer),
+                {.at = P(onTable.x, onTable.y), .scale = 0.8 * m, .z = openZ.at(layer), .hidden = true});
+    }
+    for (size_t layer = 0; layer < closedBag.size(); ++layer) {
+        closedBag.at(layer) =
+            add(closedFiles.at(layer), {.at = P(onChair.x, onChair.y), .scale = 0.3 * m, .z = closedZ.at(layer)});
+    }
+    for (size_t index = 0; index < packing.size(); ++index) {
+        const Packed& item = packing.at(index);
+        items.at(index) =
+            add(item.file,
+                {.at = P(item.home.x, item.home.y), .scale = item.scale * m, .z = item.z, .rotation = item.rotation});
+    }
+    fullBag = add("Cmplt_Bag_Full.png", {.at = P(slidRight.x, slidRight.y), .scale = 0.8 * m, .z = 30, .hidden = true});
+    dropZone = add("Dummy_1_1.png", {.at = P(flap.x, flap.y), .scale = 2 * m, .z = 200, .opacity = 0});
+    backZone = add("Dummy_1_1.png", {.at = P(2000, 2000), .scale = m, .z = 200, .opacity = 0});
+    hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true});
+    targetHand = add("Hand.png", {.at = P(709, 487), .scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true});
+    targetHand->run(bob(P(699, 487), P(709, 487)));
+    drag.emplace(*this, backZone, hintHand, targetHand);
+}
+
+void BagScene::buildGirl() {
+    girl.emplace(*this, standing);
+    girl->hand->setPicture("baby_beg_Hand_1.png");
+    leftArm = add("BagBaby_Left.png", {.at = P(514, 460), .scale = m, .z = 9, .anchor = {0.9, 0.75}, .hidden = true});
+    rightArm = add("BagBaby_Right.png", {.at = P(619, 462), .scale = m, .z = 9, .anchor = {0.1, 0.75}, .hidden = true});
+    girl->setVisible(false);
+}
+
+void BagScene::start() {
+    step = FetchBag;
+    run(wait(1.5), call(&BagScene::HandMoveCall));
+}
+
+void BagScene::tapStart() {
+    playSelect();
+    TouchEnable(false);
+    dismiss(hintHand);
+}
+
+void BagScene::setBagLayers(std::span<Sprite* const> layers, bool visible) {
+    for (Sprite* layer : layers) layer->setVisible(visible);
+}
+
+void BagScene::touchOnTask() {
+    if (step == FetchBag && touched(closedBag[0])) {
+        tapStart();
+        step = OpenBag;
+        for (Sprite* layer : closedBag) {
+            layer->run(together(moveTo(0.8, P(onTable.x, onTable.y)), scaleTo(0.7, 0.8 * m)));
+        }
+        run(wait(1.0), call(&BagScene::HandMoveCall));
+    } else if (step == OpenBag && touched(dropZone)) {
+        tapStart();
+        step = FirstBook;
+        setBagLayers(openBag, true);
+        setBagLayers(closedBag, false);
+        run(wait(1.0), call(&BagScene::HandMoveCall));
+    } else if (step >= FirstBook && step < CloseBag && touched(items.at(step - FirstBook))) {
+        tapStart();
+        liftItem(step - FirstBook);
+    } else if (step == CloseBag && touched(dropZone)) {
+        tapStart();
+        step = Sliding;
+        setBagLayers(closedBag, true);
+        for (size_t layer = 0; layer < closedBag.size(); ++layer) closedBag.at(layer)->setZ(closedZ.at(layer));
+        for (size_t index = 0; index < items.size(); ++index) items.at(index)->setZ(packing.at(index).closedZ);
+        setBagLayers(openBag, false);
+        run(praise(), wait(0.5), call(&BagScene::HandMoveCall));
+    } else if (step == SendBack && touched(closedBag[1])) {
+        // Input stays on, but nothing is awaited until she stands in the room.
+        playSelect();
+        step = ViewChange;
+        dismiss(hintHand);
+        setBagLayers(closedBag, false);
+        setBagLayers(items, false);
+        fullBag->setVisible(true);
+        fullBag->run(together(moveTo(0.8, P(onChair.x, onChair.y)), scaleTo(0.8, 0.3 * m)));
+        run(wait(1.0), call(&BagScene::ShowBagScreen));
+    } else if (drag->answers(fullBag, bagOnBack)) {
+        drag->pick(fullBag, bagOnBack);
+    }
+}
+
+void BagScene::HandMoveCall() {
+    if (step == Sliding) {
+        step = SendBack;
+        TouchEnable(true);
+        for (size_t index = 0; index < items.size(); ++index) {
+            const Vec2 slid = packing.at(index).slid;
+            items.at(index)->run(moveTo(0.5, P(slid.x, slid.y)));
+        }
+        for (Sprite* layer : closedBag) layer->run(moveTo(0.5, P(slidRight.x, slidRight.y)));
+        run(wait(0.7), call(&BagScene::HandMoveCall));
+        return;
+    }
+    Vec2 hint;
+    switch (step) {
+        case FetchBag: hint = {176, 310}; break;
+        case OpenBag:
+            hint = {544, 320};
+            dropZone->setPosition(P(486, 395));
+            break;
+        case FirstBook:
+        case FirstBook + 1:
+        case FirstBook + 2: hint = {830, 178}; break;
+        case FirstPencil: hint = {725, 82}; break;
+        case FirstPencil + 1: hint = {613, 76}; break;
+        case FirstPencil + 2: hint = {518, 66}; break;
+        case CloseBag:
+            hint = {430, 447};
+            dropZone->setPosition(P(flap.x, flap.y));
+            break;
+        case SendBack:
+            hint = {649, 260};
+            dropZone->setPosition(P(flap.x, flap.y));
+            break;
+        default: return;
+    }
+    TouchEnable(true);
+    hintHand->stopAllActions();
+    hintHand->setVisible(true);
+    hintHand->setPosition(P(hint.x, hint.y));
+    hintHand->run(forever(show(), moveTo(0.2, P(hint.x - 10, hint.y + 10)), moveTo(0.2, P(hint.x, hint.y))));
+}
+
+void BagScene::liftItem(int index) {
+    const Packed& item = packing.at(index);
+    items.at(index)->run(moveTo(0.8, P(item.lift.x, item.lift.y)), rotateTo(0.2, item.turn),
+                         call(&BagScene::ChangOrder));
+}
+
+// The lifted item drops into the open bag, and the next one is pointed at.
+void BagScene::ChangOrder() {
+    if (step >= FirstBook && step < CloseBag) {
+        const int index = step - FirstBook;
+        const Packed& item = packing.at(index);
+        step += 1;
+        items.at(index)->setZ(item.openZ);
+        items.at(index)->run(moveTo(0.5, P(item.slot.x, item.slot.y)), praise());
+    }
+    run(wait(1.0), call(&BagScene::HandMoveCall));
+}
+
+// A blink of black, and she stands in the room beside the chair with the packed bag.
+void BagScene::ShowBagScreen() {
+    TouchEnable(true);
+    flashOverlay->run(fadeIn(0.5), wait(0.2), fadeOut(0.5));
+    for (Sprite* leaving : {roomBg, table}) leaving->run(wait(0.6), hide());
+    for (Sprite* coming : {babyBg, girl->body, girl->body1, girl->hand, girl->dress, girl->face}) {
+        coming->run(wait(0.6), show());
+    }
+    girl->dressDummy->run(wait(0.6), show(), wait(1.0), call(&BagScene::ShowBagHand));
+}
+
+void BagScene::ShowBagHand() {
+    step = WearBag;
+    TouchEnable(true);
+    hintHand->setPicture("Hand.png");
+    hintHand->setRotation(0);
+    drag->hintAt(bagHint);
+}
+
+void BagScene::dragMoved(Vec2 point) {
+    if (!drag->follow(point)) return;
+    TouchEnable(false);
+    showAll({girl->wornBagFront, girl->wornBagRear});
+    fullBag->setVisible(false);
+    fullBag->setPosition(P(568, 421));
+    letGo();
+    run(wait(0.5), reward(P(568, 390)), call(&BagScene::BabyBagCmplt));
+}
+
+void BagScene::dragEnded(Vec2 /*point*/) {
+    drag->putBack();
+}
+
+void BagScene::BabyBagCmplt() {
+    TouchEnable(false);
+    step = Locked;
+    run(sound("cheer_star.mp3"), wait(0), call(&BagScene::BabyBagActionStart));
+}
+
+// She swings her arms and smiles with her bag on her back.
+void BagScene::BabyBagActionStart() {
+    girl->hand->setVisible(false);
+    leftArm->setVisible(true);
+    leftArm->run(sway(5, 0, 0.5));
+    rightArm->setVisible(true);
+    rightArm->run(sway(-5, 0, 0.5));
+    girl->face->run(sway(2, -2, 1.0));
+    girl->hairLeft->run(forever(rotateTo(0.5, 2), rotateTo(1.0, -2)));
+    girl->hairRight->run(forever(rotateTo(0.5, -2), rotateTo(1.0, 2)));
+    girl->lips->setPicture("baby_beg_Face_Lip3.png");
+    run(wait(3.0), call(&BagScene::ByeByeAction));
+}
+
+void BagScene::ByeByeAction() {
+    girl->hand->setVisible(true);
+    girl->hand->setPicture("ByeBye_Hand_1.png");
+    for (Sprite* arm : {leftArm, rightArm}) {
+        arm->stopAllActions();
+        arm->setVisible(false);
+    }
+    girl->waveHand->setVisible(true);
+    girl->wave();
+    runEndChain();
+}
+
+}  // namespace kiboo

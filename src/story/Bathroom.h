@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "story/Rub.h"
+#include "story/StoryScene.h"
+
+namespace kiboo {
+
+class ParticleSystem;
+
+/// The bath: soap, shampoo and a face wash, each rinsed under the shower; then, in the same room turned into a drying
+/// corner, a towel rubbed dry and a bath towel wrapped round her.
+class Bathroom final : public StoryScene {
+public:
+    Bathroom() : StoryScene(storyFrame("Bathroom")) {}
+
+    enum Step {
+        SoapBody = 1,
+        RinseBody = 2,
+        ShampooHair = 3,
+        RinseHair = 4,
+        WashFace = 5,
+        RinseFace = 6,
+        TapNext = 7,
+        DryingComesIn = 8,
+        RubDry = 9,
+        Wrap = 10,
+    };
+    /// What the finger carries: each tool by the step in which it is picked.
+    enum Tool { Soap = 1, Shampoo = 3, MassageHead = 5, Towel = 9, BathTowel = 10 };
+
+private:
+    /// A tool of the bath, with the foam it rubs onto her and its two hints.
+    struct FoamTool {
+        Sprite* tool = nullptr;
+        Sprite* sourceHint = nullptr;
+        Sprite* targetHint = nullptr;
+        Sprite* foam = nullptr;
+        std::optional<Rub> rub;
+    };
+
+    void build() override;
+    void buildBath();
+    void buildShelves();
+    void buildBabyInTub();
+    void buildHints();
+    void buildDryingSet();
+    void InstructionCallAfter() override;
+    void touchOnTask() override;
+    void dragMoved(Vec2 point) override;
+    void dragEnded(Vec2 point) override;
+
+    Sprite* hand(Vec2 point);
+    void shutEyes();
+    void openEyes();
+    FoamTool& foamTool(int tool);
+    void pick(int tool);
+    void putBack(int tool);
+    void rinse();
+    void endRinse(Vec2 burstAt, void (Bathroom::*next)());
+
+    void SoapCmplt();
+    void ShampooCmplt();
+    void FaceWashCmplt();
+    void BodyWaterComplt();
+    void HairWaterComplt();
+    void FaceWashWaterComplt();
+    void HairWashTrue();
+    void FaceWashTrue();
+    void BathingComplt();
+    void LipsChange();
+    void BathDrop();
+
+    void ScreenChange();
+    void pickTowel();
+    void HandMoveCall();
+    void DropCmplt();
+    void wrap();
+    void StartAfterAnim();
+
+    Sprite* nextArrow = nullptr;
+    Sprite* dryingBg = nullptr;
+    std::vector<Sprite*> bath;  ///< all that the drying corner hides
+    Sprite* faceTool = nullptr;
+    RunHandle massageHeadGoingHome;
+    Sprite* backHair = nullptr;
+    Sprite* raisedLeftHand = nullptr;
+    Sprite* raisedRightHand = nullptr;
+    Sprite* tubHand = nullptr;
+    Sprite* face = nullptr;
+    Sprite* openEyesSprite = nullptr;
+    Sprite* closedEyesSprite = nullptr;
+    Sprite* mouth = nullptr;
+    std::array<FoamTool, 3> foamTools;  ///< soap, shampoo, massage head
+    Sprite* showerHint = nullptr;
+    Sprite* showerBox = nullptr;
+    ParticleSystem* bubbles = nullptr;
+    ParticleSystem* shower = nullptr;
+    RunHandle pendingLipsChange;
+    std::vector<Sprite*> bathDrops;
+
+    Sprite* bathTowel = nullptr;
+    Sprite* dryBaby = nullptr;
+    Sprite* dryBabyFront = nullptr;
+    Sprite* dryHair = nullptr;
+    Sprite* dryFace = nullptr;
+    Sprite* expression = nullptr;
+    Sprite* dryOpenEyes = nullptr;
+    Sprite* dryClosedEyes = nullptr;
+    Sprite* rubTowel = nullptr;
+    Sprite* towelHint = nullptr;
+    std::array<Sprite*, 3> wetZones{};  ///< top, centre, bottom
+    std::vector<Sprite*> wetDrops;
+    std::optional<Rub> towelRub;
+};
+
+}  // namespace kiboo

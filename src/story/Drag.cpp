@@ -1,0 +1,56 @@
+#include "story/Drag.h"
+
+namespace kiboo {
+
+Drag::Drag(StoryScene& scene, Sprite* dropZone, Sprite* hintHand, Sprite* targetHand)
+    : dropZone(dropZone), hintHand(hintHand), targetHand(targetHand), scene(scene) {}
+
+Sprite* Drag::addDropZone(StoryScene& scene, Scale scale) {
+    return scene.add("Dummy_1_1.png", {.at = scene.P(2000, 2000), .scale = scale, .z = 200, .opacity = 0});
+}
+
+bool Drag::answers(const Sprite* pickArea, const DragItem& item) const {
+    return scene.step == item.awaitedStep && pickArea->contains(scene.touchPoint);
+}
+
+void Drag::pick(Sprite* item, const DragItem& itemValues) {
+    StoryScene::playSelect();
+    dropZone->setPosition(scene.P(itemValues.dropPoint.x, itemValues.dropPoint.y));
+    held = item;
+    values = &itemValues;
+    scene.hold(itemValues.code);
+    StoryScene::dismiss(hintHand);
+    targetHand->setVisible(true);
+    item->setZ(itemValues.liftZ);
+    if (itemValues.liftScale > 0) item->run(scaleTo(0.2, itemValues.liftScale * scene.m));
+}
+
+bool Drag::follow(Vec2 point) {
+    held->setPosition(point);
+    if (!held->meets(*dropZone)) return false;
+    targetHand->setVisible(false);
+    return true;
+}
+
+void Drag::drop(Vec2 rewardPoint, Action next) {
+    scene.letGo();
+    scene.step = StoryScene::Locked;
+    held->setVisible(false);
+    scene.run(wait(0.5), scene.reward(scene.P(rewardPoint.x, rewardPoint.y)), wait(1.0), std::move(next));
+}
+
+void Drag::putBack() {
+    scene.letGo();
+    held->setZ(values->homeZ);
+    if (values->liftScale > 0) held->run(scaleTo(0.2, values->homeScale * scene.m));
+    held->setPosition(scene.P(values->home.x, values->home.y));
+    targetHand->setVisible(false);
+    hintAt(values->hintPoint);
+}
+
+void Drag::hintAt(Vec2 point) const {
+    StoryScene::pointAt(hintHand, scene.P(point.x, point.y), scene.P(point.x - 10, point.y - 10));
+    hintHand->setVisible(true);
+}
+
+}  // namespace kiboo

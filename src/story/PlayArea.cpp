@@ -1,0 +1,727 @@
+#include "story/PlayArea.h"
+
+namespace kiboo {
+namespace {
+
+/// Foam that builds on the teeth and the tongue: a reward once it reads 240, and full at once after that.
+constexpr RubRule brushing{.stepBy = 7,
+                           .capAt = 240,
+                           .rewardAt = 240,
+                           .capEndsEvent = false,
+                           .soundsWhileHeld = false,
+                           .loop = "Mask.mp3",
+                           .praises = false};
+/// Soap bubbles that gather on the face, slowly; the water sounds while the shower is held.
+constexpr RubRule showering{.stepBy = 1,
+                            .capAt = 245,
+                            .rewardAt = 244,
+                            .capEndsEvent = false,
+                            .soundsWhileHeld = true,
+                            .loop = "Shower.mp3",
+                            .praises = true};
+/// The towel wipes them off again.
+constexpr RubRule drying{.stepBy = -1,
+                         .capAt = 1,
+                         .rewardAt = 1,
+                         .capEndsEvent = true,
+                         .soundsWhileHeld = false,
+                         .loop = "Mask.mp3",
+                         .praises = true};
+
+/// Each bubble grows from nothing at its point while it sinks 10 units in so many seconds, and starts again.
+struct Bubble {
+    Vec2 point;
+    Seconds period;
+};
+constexpr std::array<Bubble, 8> bubbles{{
+    {{569, 487}, 1.0},
+    {{534, 435}, 0.75},
+    {{613, 435}, 0.9},
+    {{502, 410}, 0.7},
+    {{630, 395}, 0.8},
+    {{540, 379}, 1.0},
+    {{567, 370}, 0.85},
+    {{605, 385}, 0.7},
+}};
+constexpr size_t growsInPlace = 3;
+
+constexpr Vec2 off{2000, 2000};
+
+}  // namespace
+
+void PlayArea::build() {
+    addBackground("BG_Brushtime.png");
+    add("Tub_2.png", {.at = raw(94, 353), .scale = m});
+    add("Tub_1.png", {.at = raw(1035, 286), .scale = m});
+    buildGirl();
+    buildBasin();
+    buildTools();
+    buildDrink();
+    buildHints();
+    buildBubbles();
+    buildHitBoxes();
+
+    teethRub.emplace(*this, brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
+    tongueRub.emplace(*this, brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
+                      mouthHint);
+    const std::vector<Node*> allButOne{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
+                                       foamBubbles[5], foamBubbles[6], foamBubbles[7]};
+    const std::vector<Node*> allButNought(foamBubbles.begin() + 1, foamBubbles.end());
+    showerRub.emplace(*this, showering, std::vector<RubZone>{{babyFace, foamBubbles[1], allButOne, P(569, 423)}},
+                      faceHint);
+    towelRub.emplace(*this, drying, std::vector<RubZone>{{babyFace, foamBubbles[0], allButNought, P(569, 423)}},
+                     faceHint);
+
+    preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",
+             "Baby_Teeth4.png", "Baby_Teeth5.png", "Baby_Teeth6.png", "Sawer_2.png",
+             // and what comes back
+             "Brush_1.png", "Water_nul1.png", "Baby_Teeth3.png", "Toothpaste1.png", "Sawer_1.png"});
+    scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
+}
+
+// Her face in close-up, behind the basin.
+void PlayArea::buildGirl() {
+    babyFace = add("Baby_Face_1.png", {.at = P(568, 377), .scale = m, .z = 4, .anchor = {0.5, 0.1}});
+    hairLeft = babyFace->add("Baby_Face_back_hairLeft.png", {.at = {21, 75}, .z = -2, .anchor = {0.6, 0.7}});
+    hairRight = babyFace->add("Baby_Face_back_hairRight.png", {.at = {230, 75}, .z = -2, .anchor = {0.4, 0.7}});
+    eyesOpen = babyFace->add("Baby_Eye_01.png", {.at = {125, 155}, .z = 6});
+    eyesOpen->run(blink("Baby_Eye_01.png", 8, "Baby_Eye_02.png"));
+    eyesClosed = babyFace->add("Baby_Eye_02.png", {.at = {125, 155}, .z = 7, .hidden = true});
+    mouth = babyFace->add("Baby_Teeth3.png", {.at = {125, 155}});
+    babyBody = add("Baby_body.png", {.at = P(568, 134), .scale = m, .z = 3});
+    babyBodyFront = add("DummyBaby_body.png", {.at = P(568, 134), .scale = m, .z = 5});
+    foamParticle = add<ParticleSystem>("Tooth2.plist", {.at = P(off.x, off.y), .scale = m, .z = 100});
+    // Three drops of water at her mouth, for the gargle.
+    constexpr std::array<std::pair<double, Degrees>, 3> blobs{{{568, 0}, {565, 15}, {571, -15}}};
+    for (size_t blob = 0; blob < blobs.size(); ++blob) {
+        gargleBlobs[blob] = add("bath_bubble_main.png", {.at = P(blobs[blob].first, 390),
+                                                         .scale = m * 0.3,
+                                                         .z = 150,
+                                                         .rotation = blobs[blob].second,
+                                                         .hidden = true});
+    }
+    shower = add("Sawer_1.png", {.at = P(-246, 365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
+    shower->run(pulse(m * 1.1, m, 0.5));
+    showerParticle = add<ParticleSystem>("Shawer.plist", {.at = P(off.x, off.y), .scale = m, .z = 14});
+    towel = add("Towal1.png", {.at = P(-246, 400), .scale = m, .z = 15});
+    towel->run(pulse(m * 0.9, m, 0.5));
+}
+
+void PlayArea::buildBasin() {
+    add("Penel1.png", {.at = P(568, 120), .scale = stretched(), .z = 50});
+    add("Water_Tub.png", {.at = P(568, 145), .scale = m * 0.9, .z = 51});
+    waterStream = add("Water_nul3.png", {.at = P(558, 150), .scale = m * 0.9, .z = 58, .opacity = 175, .hidden = true});
+    waterStream->run(forever(animate(0.2, {"Water_nul4.png", "Water_nul3.png"})));
+    tapBody = add("Water_nul.png", {.at = P(498, 156), .scale = m * 0.9, .z = 59});
+    tapHandle = add("Water_nul1.png", {.at = P(466, 134), .scale = m * 0.9, .z = 60});
+}
+
+void PlayArea::buildTools() {
+    standBack = add("Brush_stand1.png", {.at = P(1010, 190), .scale = m, .z = 51});
+    toothBrush = add("Brush_1.png", {.at = P(985, 246), .scale = m * 0.4, .z = 52, .rotation = 65});
+    brushPaste = toothBrush->add("Brush_3.png", {.at = {60, 90}, .z = 6, .opacity = 0, .flipped = true});
+    tongueCleaner = add("Brush_4.png", {.at = P(1033, 262), .scale = m, .z = 52});
+    standFront = add("Brush_stand2.png", {.at = P(1010, 190), .scale = m, .z = 55});
+    toothPaste =
+        add("Toothpaste1.png", {.at = P(245, 210), .scale = m * 0.5, .z = 51, .anchor = {0.5, 0.9}, .rotation = 65});
+}
+
+void PlayArea::buildDrink() {
+    glass = add("Water_glass1.png", {.at = P(1610, 190), .scale = m * 1.3, .z = 55});
+    drinkTicker = add("Water_glass1.png", {.at = P(1610, 190), .scale = 0, .z = 55, .hidden = true});
+    glassAtMouth = add("Water_glass4.png", {.at = P(567, 353), .scale = m * 1.3, .z = 132, .hidden = true});
+    glassWater = glassAtMouth->add("Water_glass3.png", {.at = {35, 50}});
+}
+
+Sprite* PlayArea::addHint(Vec2 point, int z) {
+    Sprite* hint = add("Hand.png", {.at = P(point.x, point.y), .scale = m, .z = z, .hidden = true});
+    hint->run(bob(P(point.x - 10, point.y - 10), P(point.x, point.y)));
+    return hint;
+}
+
+// Each hint bobs where it stands from the start, and is only shown and hidden.
+void PlayArea::buildHints() {
+    mouthHint = addHint({625, 460}, 15);
+    faceHint = addHint({725, 560}, 16);
+    tapHint = addHint({506, 200}, 61);
+    cleanerHint = addHint({1093, 393}, 15);
+    glassHint = addHint({1060, 307}, 15);
+    glassMouthHint = addHint({655, 435}, 60);
+    pasteHint = addHint({264, 282}, 51);
+    brushHint = addHint({989, 389}, 15);
+    basinHint = addHint({580, 284}, 51);
+    pasteDragHint = add("Hand.png", {.at = P(450, 325), .scale = m, .z = 15, .hidden = true});
+    pasteDragHint->run(bob(P(400, 325), P(450, 325)));
+}
+
+void PlayArea::buildBubbles() {
+    for (size_t index = 0; index < bubbles.size(); ++index) {
+        const auto [point, period] = bubbles[index];
+        const Vec2 sunk = index == growsInPlace ? point : point - Vec2{0, 10};
+        Sprite* bubble =
+            add("bath_bubble_main.png", {.at = P(point.x, point.y), .scale = m * 0.35, .z = 14, .opacity = 0});
+        bubble->run(forever(placeAt(P(point.x, point.y)), moveTo(period, P(sunk.x, sunk.y))));
+        bubble->run(forever(scaleTo(0, 0), scaleTo(period, m * 0.35)));
+        foamBubbles[index] = bubble;
+    }
+}
+
+// Invisible boxes: what a tool is tested by, and what it must meet.
+void PlayArea::buildHitBoxes() {
+    const Scale wide{2 * m, 1.5 * m};
+    toolHit = add("Dummy_1_1.png", {.at = raw(off.x, off.y), .scale = wide, .z = 200, .opacity = 0});
+    pasteZone = add("Dummy_1_1.png", {.at = P(386, 252), .scale = wide, .z = 200, .opacity = 0});
+    teethBox = add("Dummy_1_1.png", {.at = P(568, 400), .scale = {1.5 * m, 0.8 * m}, .z = 200, .opacity = 0});
+    tongueOverlay = add("Teeth_fineDummy.png", {.at = P(568, 403), .scale = wide, .z = 200, .opacity = 0});
+    teethOverlay = add("Teeth_fine.png", {.at = P(568, 400), .scale = m * 0.8, .z = 51, .opacity = 0});
+}
+
+void PlayArea::InstructionCallAfter() {
+    step = BrushToTap;
+    brushHint->setVisible(true);
+}
+
+// She sways a little and breathes while she waits.
+void PlayArea::Start_BabyAnim() {
+    Stop_BabyAnim();
+    babyFace->run(sway(-1, 1, 1.0));
+    hairLeft->run(sway(2, -2, 1.0));
+    hairRight->run(sway(2, -2, 1.0));
+    for (Sprite* part : {babyBody, babyBodyFront}) {
+        part->run(forever(wait(3.0), scaleTo(1.0, m * 0.99), scaleTo(1.0, m)));
+    }
+}
+
+void PlayArea::Stop_BabyAnim() {
+    for (Sprite* part : {babyFace, hairLeft, hairRight}) {
+        part->stopAllActions();
+        part->setRotation(0);
+    }
+    for (Sprite* part : {babyBody, babyBodyFront}) {
+        part->stopAllActions();
+        part->setScale(m);
+    }
+}
+
+void PlayArea::closeEyes(bool closed) {
+    eyesOpen->setVisible(!closed);
+    eyesClosed->setVisible(closed);
+}
+
+// A pick only says what the finger carries; what it is carried onto decides.
+void PlayArea::touchOnTask() {
+    switch (step) {
+        case BrushToTap:
+            if (touched(toothBrush)) pickBrush();
+            break;
+        case OpenPaste:
+            if (touched(toothPaste)) openPaste();
+            break;
+        case PasteOnBrush:
+            if (touched(toothPaste)) pickPaste();
+            break;
+        case Brushing:
+            if (touched(toothBrush)) pickBrushForTeeth();
+            break;
+        case RinseBrush:
+            if (touched(tapHandle)) openTap(toothBrush, 0, &PlayArea::WaterStop);
+            break;
+        case CloseTapOnBrush:
+            if (touched(tapHandle)) closeTap(toothBrush, &PlayArea::BrushCmplt);
+            break;
+        case TongueCleaning:
+            if (touched(tongueCleaner)) pickCleaner();
+            break;
+        case RinseCleaner:
+            if (touched(tapHandle)) openTap(tongueCleaner, -90, &PlayArea::UliyuDhovanuStop);
+            break;
+        case CloseTapOnCleaner:
+            if (touched(tapHandle)) closeTap(tongueCleaner, &PlayArea::UliyuCmplt);
+            break;
+        case Glass:
+            if (touched(glass)) pickGlass();
+            break;
+        case Shower:
+            if (touched(shower) && !showerRub->isDone()) pickShower();
+            break;
+        case Towel:
+            if (touched(towel) && !towelRub->isDone()) pickTowel();
+            break;
+        default: break;
+    }
+}
+
+void PlayArea::moveToolHit(Vec2 point, Vec2 offset) {
+    toolHit->setPosition(point + offset * m);
+}
+
+void PlayArea::dragMoved(Vec2 point) {
+    switch (dragItem) {
+        case CarriedBrush: carryBrush(point); break;
+        case CarriedPaste: carryPaste(point); break;
+        case BrushingBrush: brushTeeth(point); break;
+        case CarriedCleaner: cleanTongue(point); break;
+        case CarriedGlass: carryGlass(point); break;
+        case CarriedShower: soapFace(point); break;
+        case CarriedTowel: dryFace(point); break;
+        default: break;
+    }
+}
+
+void PlayArea::dragEnded(Vec2 /*point*/) {
+    switch (dragItem) {
+        case CarriedBrush: brushBack(); break;
+        case CarriedPaste:
+            // It jumps back to where it was held open.
+            letGo();
+            toothPaste->setScale(m * 0.6);
+            toothPaste->setRotation(-130);
+            toothPaste->setPosition(P(490, 350));
+            break;
+        case BrushingBrush: releaseBrush(); break;
+        case CarriedCleaner: releaseCleaner(); break;
+        case CarriedGlass: releaseGlass(); break;
+        case CarriedShower: releaseShower(); break;
+        case CarriedTowel: releaseTowel(); break;
+        default: break;
+    }
+}
+
+// ---- The brush goes to the basin.
+
+void PlayArea::pickBrush() {
+    playSelect();
+    basinHint->setVisible(true);
+    brushHint->setVisible(false);
+    toothBrush->setZ(60);
+    toothBrush->run(scaleTo(0.2, m * 0.7));
+    toothBrush->run(rotateTo(0.2, 0));
+    hold(CarriedBrush);
+}
+
+void PlayArea::carryBrush(Vec2 point) {
+    toothBrush->setPosition(point);
+    if (!toothBrush->meets(*tapBody)) return;
+    letGo();
+    step = Locked;
+    basinHint->setVisible(false);
+    toothBrush->setPosition(P(550, 245));
+    run(reward(P(544, 230)));
+    scheduleOnce(1.0, call(&PlayArea::ColgateTure));
+}
+
+// Dropped elsewhere, the brush flies back up and down into its stand.
+void PlayArea::brushBack() {
+    letGo();
+    basinHint->setVisible(false);
+    TouchEnable(false);
+    brushHint->setVisible(true);
+    toothBrush->stopAllActions();
+    toothBrush->setZ(52);
+    toothBrush->run(scaleTo(0.1, m * 0.4));
+    toothBrush->run(rotateTo(0.2, 65));
+    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), touchOn());
+}
+
+void PlayArea::ColgateTure() {
+    step = OpenPaste;
+    pasteHint->setVisible(true);
+    basinHint->setVisible(false);
+}
+
+// ---- Paste on the brush.
+
+// The tube turns over and comes to the basin, open.
+void PlayArea::openPaste() {
+    playSelect();
+    TouchEnable(false);
+    pasteHint->setVisible(false);
+    toothPaste->setZ(60);
+    toothPaste->run(scaleTo(1.0, m * 0.6));
+    toothPaste->run(rotateTo(1.0, -130));
+    toothPaste->run(moveTo(1.0, P(490, 350)), touchOn());
+    pasteDragHint->setVisible(true);
+    step = PasteOnBrush;
+}
+
+void PlayArea::pickPaste() {
+    playSelect();
+    toothPaste->setPicture("Toothpaste2.png");
+    hold(CarriedPaste);
+}
+
+// Over the bristles it squeezes out a line of paste, then closes and goes home.
+void PlayArea::carryPaste(Vec2 point) {
+    toothPaste->setPosition(point);
+    moveToolHit(point, {0, 0});
+    if (!toolHit->meets(*pasteZone)) return;
+    letGo();
+    step = Locked;
+    pasteDragHint->setVisible(false);
+    brushPaste->run(fadeIn(0.5));
+    toothPaste->setPosition(P(382, 288));
+    TouchEnable(false);
+    toothPaste->run(moveTo(0.5, P(420, 288)), wait(0), call(&PlayArea::ColgateReset), wait(1.0), reward(P(390, 270)),
+                    touchOn());
+}
+
+void PlayArea::ColgateReset() {
+    toothPaste->setPicture("Toothpaste1.png");
+    toothPaste->setZ(51);
+    toothPaste->run(scaleTo(1.0, m * 0.5));
+    toothPaste->run(rotateTo(1.0, 65));
+    toothPaste->run(moveTo(1.0, P(245, 210)), wait(1.0), call(&PlayArea::BrushToolTrue));
+}
+
+void PlayArea::BrushToolTrue() {
+    step = Brushing;
+    basinHint->setVisible(true);
+    mouth->setPicture("Baby_Teeth1.png");
+}
+
+// ---- Brushing the teeth.
+
+void PlayArea::pickBrushForTeeth() {
+    playSelect();
+    mouthHint->setVisible(true);
+    basinHint->setVisible(false);
+    brushPaste->setVisible(false);
+    toothBrush->run(scaleTo(0.2, m * 0.5));
+    toothBrush->setPicture("Brush_2.png");
+    hold(BrushingBrush);
+    scheduleOnce(0, call(&PlayArea::Stop_BabyAnim));
+    toolHit->setScale({1.5 * m, 0.8 * m});
+}
+
+// Foam builds on her teeth while the bristles are on them.
+void PlayArea::brushTeeth(Vec2 point) {
+    toothBrush->setPosition(point);
+    moveToolHit(point, {-115, 3});
+    const bool wasDone = teethRub->isDone();
+    const bool onTeeth = teethRub->rub(*toolHit);
+    if (!wasDone && teethRub->isDone()) mouth->setPicture("Baby_Teeth2.png");
+    foamParticle->setPosition(onTeeth ? P(565, 395) : P(off.x, off.y));
+}
+
+void PlayArea::releaseBrush() {
+    letGo();
+    mouthHint->setVisible(false);
+    toothBrush->setPicture("Brush_1.png");
+    if (teethRub->isDone()) {
+        step = Locked;
+        hideAll({brushPaste, basinHint});
+        scheduleOnce(0, call(&PlayArea::Stop_BabyAnim));
+        toothBrush->setZ(55);
+        toothBrush->run(scaleTo(0.2, m * 0.5));
+        toothBrush->setPosition(P(670, 158));
+        scheduleOnce(0.5, call(&PlayArea::WaterStart));
+    } else {
+        toothBrush->run(scaleTo(0.2, m * 0.7));
+        toothBrush->setPosition(P(550, 245));
+        showAll({brushPaste, basinHint});
+        scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
+    }
+    teethRub->stop();
+}
+
+// The foam goes from her teeth.
+void PlayArea::WaterStart() {
+    TouchEnable(false);
+    teethOverlay->run(fadeOut(2.0));
+    foamParticle->setPosition(P(off.x, off.y));
+    foamParticle->removeFromParent();
+    foamParticle = nullptr;
+    run(wait(2.6), call(&PlayArea::LipsChange));
+}
+
+void PlayArea::LipsChange() {
+    TouchEnable(true);
+    step = RinseBrush;
+    tapHint->setVisible(true);
+    mouth->setPicture("Baby_Teeth3.png");
+}
+
+// ---- Rinsing under the tap, for the brush and then the cleaner.
+
+void PlayArea::openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)()) {
+    playSelect();
+    step = Locked;
+    rinsed->run(sway(tilt - 2, tilt + 2, 0.2));
+    tapHandle->setPicture("Water_nul2.png");
+    tapHint->setVisible(false);
+    waterStream->setVisible(true);
+    scheduleOnce(3.0, call(then));
+    runningWater.start("Shower.mp3");
+}
+
+void PlayArea::WaterStop() {
+    step = CloseTapOnBrush;
+    tapHint->setVisible(true);
+}
+
+void PlayArea::closeTap(Sprite* rinsed, void (PlayArea::*then)()) {
+    playSelect();
+    runningWater.stop();
+    step = Locked;
+    rinsed->stopAllActions();
+    tapHandle->setPicture("Water_nul1.png");
+    hideAll({tapHint, waterStream});
+    run(sparkle(P(629, 162)));
+    scheduleOnce(1.0, call(then));
+}
+
+// The clean brush goes home into its stand.
+void PlayArea::BrushCmplt() {
+    TouchEnable(false);
+    toothBrush->setZ(52);
+    toothBrush->run(scaleTo(0.1, m * 0.4));
+    toothBrush->run(rotateTo(0.2, 65));
+    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), wait(0.5),
+                    sparkle(P(977, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::UliyuTrue),
+                    touchOn());
+}
+
+void PlayArea::UliyuTrue() {
+    step = TongueCleaning;
+    cleanerHint->setVisible(true);
+}
+
+// ---- Cleaning the tongue.
+
+void PlayArea::pickCleaner() {
+    playSelect();
+    mouthHint->setVisible(true);
+    cleanerHint->setVisible(false);
+    tongueCleaner->setZ(60);
+    hold(CarriedCleaner);
+}
+
+// She puts her tongue out while the cleaner itself is over her mouth.
+void PlayArea::cleanTongue(Vec2 point) {
+    tongueCleaner->setPosition(point);
+    moveToolHit(point, {0, 60});
+    tongueRub->rub(*toolHit);
+    mouth->setPicture(tongueCleaner->meets(*tongueOverlay) ? "Baby_Teeth4.png" : "Baby_Teeth2.png");
+}
+
+void PlayArea::releaseCleaner() {
+    letGo();
+    mouthHint->setVisible(false);
+    mouth->setPicture("Baby_Teeth3.png");
+    tongueCleaner->setZ(52);
+    tongueCleaner->setPosition(P(1033, 262));
+    if (tongueRub->isDone()) {
+        step = Locked;
+        cleanerHint->setVisible(false);
+        tongueCleaner->setZ(55);
+        tongueCleaner->run(rotateTo(0.2, -90));
+        tongueCleaner->setPosition(P(630, 158));
+        scheduleOnce(0.5, call(&PlayArea::UliyuDhovanuStart));
+    } else {
+        cleanerHint->setVisible(true);
+    }
+    tongueRub->stop();
+}
+
+void PlayArea::UliyuDhovanuStart() {
+    step = RinseCleaner;
+    tapHint->setVisible(true);
+}
+
+void PlayArea::UliyuDhovanuStop() {
+    step = CloseTapOnCleaner;
+    tapHint->setVisible(true);
+}
+
+void PlayArea::UliyuCmplt() {
+    tongueCleaner->setZ(52);
+    tongueCleaner->run(rotateTo(0.2, 0));
+    tongueCleaner->run(moveTo(0.2, P(1033, 350)), wait(0.2), moveTo(0.2, P(1033, 262)), wait(0.5),
+                       sparkle(P(1000, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::HideBrushUliyu),
+                       touchOn());
+}
+
+// ---- A drink of water, and a gargle.
+
+// The brush set slides away and a glass of water comes in.
+void PlayArea::HideBrushUliyu() {
+    step = Glass;
+    const std::array<std::pair<Sprite*, Vec2>, 4> going{
+        {{standBack, {1010, 190}}, {standFront, {1010, 190}}, {toothBrush, {985, 246}}, {tongueCleaner, {1033, 262}}}};
+    for (const auto& [sprite, home] : going) {
+        sprite->setPosition(P(home.x, home.y));
+        sprite->run(moveTo(0.5, P(home.x + 600, home.y)));
+    }
+    glass->run(wait(0.5), moveTo(0.5, P(1010, 190)));
+    glassHint->run(wait(1.0), show());
+}
+
+void PlayArea::pickGlass() {
+    playSelect();
+    // Caught on its way in, it stays with the finger.
+    glass->stopAllActions();
+    glassHint->stopAllActions();
+    glassHint->setVisible(false);
+    glassMouthHint->setVisible(true);
+    hold(CarriedGlass);
+    mouth->setPicture("Baby_Teeth3.png");
+    glass->setZ(100);
+}
+
+// At her mouth she drinks for three seconds, and the glass goes.
+void PlayArea::carryGlass(Vec2 point) {
+    glass->setPosition(point);
+    if (!glass->meets(*glassAtMouth)) return;
+    letGo();
+    step = Locked;
+    glassMouthHint->setVisible(false);
+    glassHint->setVisible(false);
+    glassHint->setPosition(P(off.x, off.y));
+    glassAtMouth->stopAllActions();
+    glassWater->stopAllActions();
+    glass->setVisible(false);
+    glass->setPosition(P(567, 353));
+    glassAtMouth->setVisible(true);
+    glassWater->run(wait(0.15), together(scaleTo(3.0, {0.9, 0.8}), moveTo(3.0, {35, 40})));
+    drinkTicker->run(forever(sound("drinkGlass.mp3"), wait(0.7)));
+    drinkTicker->run(wait(3.0), removeSelf());
+    glassAtMouth->run(wait(3.0), reward(P(569, 391)), moveTo(0.5, P(1010, 190)), wait(0.5), moveTo(0.5, P(1600, 190)),
+                      wait(0), call(&PlayArea::KogloTrue));
+}
+
+void PlayArea::releaseGlass() {
+    letGo();
+    glassMouthHint->setVisible(false);
+    glass->setPosition(P(1010, 190));
+    StoryScene::pointAt(glassHint, P(1060, 307), P(1050, 297));
+    glassHint->setVisible(true);
+    toolHit->setScale({2 * m, 1.5 * m});
+}
+
+void PlayArea::KogloTrue() {
+    step = Gargle;
+    TouchEnable(false);
+    mouth->setPicture("Baby_Teeth3.png");
+    scheduleOnce(0.1, call(&PlayArea::Stop_BabyAnim));
+    scheduleOnce(1.0, call(&PlayArea::ChangKogloLip));
+}
+
+void PlayArea::ChangKogloLip() {
+    mouth->setPicture("Baby_Teeth5.png");
+    scheduleOnce(0.2, call(&PlayArea::KogloRun));
+}
+
+// She spits the water into the basin.
+void PlayArea::KogloRun() {
+    constexpr std::array<double, 3> basinX{568, 558, 578};
+    for (size_t blob = 0; blob < gargleBlobs.size(); ++blob) {
+        gargleBlobs[blob]->run(scaleTo(0.5, m * 0.9));
+        gargleBlobs[blob]->run(show(), moveTo(0.6, P(basinX[blob], 120)), hide(),
+                               blob == 2 ? touchOn() : Action([] {}));
+    }
+    scheduleOnce(0.6, call(&PlayArea::ResetKogloLip));
+}
+
+void PlayArea::ResetKogloLip() {
+    mouth->setPicture("Baby_Teeth3.png");
+    run(sparkle(P(568, 395)));
+    scheduleOnce(1.0, call(&PlayArea::ShawerTrue));
+}
+
+// ---- Soap on the face with the shower, and the towel.
+
+void PlayArea::ShawerTrue() {
+    step = Shower;
+    shower->run(show(), moveTo(1.0, P(246, 365)));
+}
+
+void PlayArea::pickShower() {
+    playSelect();
+    shower->setPicture("Sawer_2.png");
+    shower->stopAllActions();
+    shower->setScale(m * 1.1);
+    faceHint->setVisible(true);
+    closeEyes(true);
+    hold(CarriedShower);
+}
+
+// Bubbles gather on her face under the spray.
+void PlayArea::soapFace(Vec2 point) {
+    shower->setPosition(point);
+    moveToolHit(point, {50, 45});
+    showerRub->rub(*toolHit);
+    showerParticle->setPosition(point + Vec2{35, 80} * m);
+}
+
+void PlayArea::releaseShower() {
+    letGo();
+    showerParticle->setPosition(P(off.x, off.y));
+    shower->setPicture("Sawer_1.png");
+    shower->setPosition(P(246, 365));
+    if (showerRub->isDone()) {
+        step = Locked;
+        TouchEnable(false);
+        shower->stopAllActions();
+        scheduleOnce(0.5, call(&PlayArea::DropShowCmplt));
+    } else {
+        shower->run(pulse(m * 1.1, m, 0.5));
+    }
+    faceHint->setVisible(false);
+    closeEyes(false);
+    showerRub->stop();
+}
+
+void PlayArea::DropShowCmplt() {
+    shower->run(show(), moveTo(1.0, P(-246, 365)), call(&PlayArea::TowelTrue), touchOn());
+}
+
+void PlayArea::TowelTrue() {
+    step = Towel;
+    towel->run(show(), moveTo(1.0, P(246, 400)));
+}
+
+void PlayArea::pickTowel() {
+    playSelect();
+    towel->stopAllActions();
+    towel->setScale(m);
+    faceHint->setVisible(true);
+    closeEyes(true);
+    hold(CarriedTowel);
+}
+
+void PlayArea::dryFace(Vec2 point) {
+    towel->setPosition(point);
+    moveToolHit(point, {0, 0});
+    towelRub->rub(*toolHit);
+}
+
+void PlayArea::releaseTowel() {
+    letGo();
+    towel->setPosition(P(246, 400));
+    if (towelRub->isDone()) {
+        step = Locked;
+        TouchEnable(false);
+        towel->stopAllActions();
+        scheduleOnce(0.5, call(&PlayArea::DropHideCmplt));
+    } else {
+        towel->run(pulse(m * 0.9, m, 0.5));
+    }
+    faceHint->setVisible(false);
+    closeEyes(false);
+    towelRub->stop();
+}
+
+// Clean and dry, she smiles; confetti, and on to the bath.
+void PlayArea::DropHideCmplt() {
+    towel->run(show(), moveTo(1.0, P(-246, 400)), touchOn());
+    mouth->setPicture("Baby_Teeth6.png");
+    scheduleOnce(1.0, call(&PlayArea::Start_BabyAnim));
+    run(wait(1.0), call(&PlayArea::LastLipsChange));
+    runEndChain();
+}
+
+void PlayArea::LastLipsChange() {
+    mouth->setPicture("Baby_Teeth3.png");
+}
+
+}  // namespace kiboo

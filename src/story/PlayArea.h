@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "common/LoopSound.h"
+#include "engine/ParticleSystem.h"
+#include "story/Rub.h"
+
+namespace kiboo {
+
+/// At the basin: brush the teeth and clean the tongue, rinse both under the tap, drink and gargle, soap the face with
+/// the shower and dry it with the towel.
+class PlayArea final : public StoryScene {
+public:
+    PlayArea() : StoryScene(storyFrame("PlayArea")) {}
+
+    // The tasks, in the order they come.
+    static constexpr int BrushToTap = 1;
+    static constexpr int OpenPaste = 2;
+    static constexpr int PasteOnBrush = 3;
+    static constexpr int Brushing = 4;
+    static constexpr int RinseBrush = 5;
+    static constexpr int CloseTapOnBrush = 6;
+    static constexpr int TongueCleaning = 7;
+    static constexpr int RinseCleaner = 8;
+    static constexpr int CloseTapOnCleaner = 9;
+    static constexpr int Glass = 45;
+    static constexpr int Gargle = 10;
+    static constexpr int Shower = 11;
+    static constexpr int Towel = 12;
+
+    // What the finger carries.
+    static constexpr int CarriedBrush = 1;
+    static constexpr int CarriedPaste = 3;
+    static constexpr int BrushingBrush = 4;
+    static constexpr int CarriedCleaner = 7;
+    static constexpr int CarriedShower = 11;
+    static constexpr int CarriedTowel = 12;
+    static constexpr int CarriedGlass = 45;
+
+private:
+    void build() override;
+    void buildGirl();
+    void buildBasin();
+    void buildTools();
+    void buildDrink();
+    void buildHints();
+    void buildBubbles();
+    void buildHitBoxes();
+    Sprite* addHint(Vec2 point, int z);
+
+    void InstructionCallAfter() override;
+    void Start_BabyAnim();
+    void Stop_BabyAnim();
+
+    void touchOnTask() override;
+    void pickBrush();
+    void openPaste();
+    void pickPaste();
+    void pickBrushForTeeth();
+    void openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)());
+    void closeTap(Sprite* rinsed, void (PlayArea::*then)());
+    void pickCleaner();
+    void pickGlass();
+    void pickShower();
+    void pickTowel();
+    void closeEyes(bool closed);
+
+    void dragMoved(Vec2 point) override;
+    void dragEnded(Vec2 point) override;
+    void carryBrush(Vec2 point);
+    void brushBack();
+    void carryPaste(Vec2 point);
+    void brushTeeth(Vec2 point);
+    void releaseBrush();
+    void cleanTongue(Vec2 point);
+    void releaseCleaner();
+    void carryGlass(Vec2 point);
+    void releaseGlass();
+    void soapFace(Vec2 point);
+    void releaseShower();
+    void dryFace(Vec2 point);
+    void releaseTowel();
+    /// `toolHit` follows the finger at a tool's offset, in design units.
+    void moveToolHit(Vec2 point, Vec2 offset);
+
+    // Part one: the brush, the paste and the tongue cleaner.
+    void ColgateTure();
+    void ColgateReset();
+    void BrushToolTrue();
+    void WaterStart();
+    void LipsChange();
+    void WaterStop();
+    void BrushCmplt();
+    void UliyuTrue();
+    void UliyuDhovanuStart();
+    void UliyuDhovanuStop();
+    void UliyuCmplt();
+    // Part two: the glass, the gargle, the shower and the towel.
+    void HideBrushUliyu();
+    void KogloTrue();
+    void ChangKogloLip();
+    void KogloRun();
+    void ResetKogloLip();
+    void ShawerTrue();
+    void DropShowCmplt();
+    void TowelTrue();
+    void DropHideCmplt();
+    void LastLipsChange();
+
+    Sprite* babyFace = nullptr;
+    Sprite* hairLeft = nullptr;
+    Sprite* hairRight = nullptr;
+    Sprite* eyesOpen = nullptr;
+    Sprite* eyesClosed = nullptr;
+    Sprite* mouth = nullptr;
+    Sprite* babyBody = nullptr;
+    Sprite* babyBodyFront = nullptr;
+    ParticleSystem* foamParticle = nullptr;
+    std::array<Sprite*, 3> gargleBlobs{};
+    Sprite* shower = nullptr;
+    ParticleSystem* showerParticle = nullptr;
+    Sprite* towel = nullptr;
+    Sprite* waterStream = nullptr;
+    Sprite* tapBody = nullptr;
+    Sprite* tapHandle = nullptr;
+    Sprite* standBack = nullptr;
+    Sprite* toothBrush = nullptr;
+    Sprite* brushPaste = nullptr;
+    Sprite* tongueCleaner = nullptr;
+    Sprite* standFront = nullptr;
+    Sprite* glass = nullptr;
+    Sprite* drinkTicker = nullptr;
+    Sprite* glassAtMouth = nullptr;
+    Sprite* glassWater = nullptr;
+    Sprite* toothPaste = nullptr;
+    std::array<Sprite*, 8> foamBubbles{};
+    Sprite* toolHit = nullptr;
+    Sprite* pasteZone = nullptr;
+    Sprite* teethBox = nullptr;
+    Sprite* tongueOverlay = nullptr;
+    Sprite* teethOverlay = nullptr;
+
+    Sprite* mouthHint = nullptr;
+    Sprite* faceHint = nullptr;
+    Sprite* tapHint = nullptr;
+    Sprite* cleanerHint = nullptr;
+    Sprite* glassHint = nullptr;
+    Sprite* glassMouthHint = nullptr;
+    Sprite* pasteHint = nullptr;
+    Sprite* brushHint = nullptr;
+    Sprite* basinHint = nullptr;
+    Sprite* pasteDragHint = nullptr;
+
+    std::optional<Rub> teethRub;
+    std::optional<Rub> tongueRub;
+    std::optional<Rub> showerRub;
+    std::optional<Rub> towelRub;
+    LoopSound runningWater;
+};
+
+}  // namespace kiboo

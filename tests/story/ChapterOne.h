@@ -1,0 +1,180 @@
+#pragma once
+
+// Chapter one played as a child plays it: each task by a touch where the hint points, or by carrying and rubbing.
+
+#include "engine/Director.h"
+#include "story/PlayArea.h"
+#include "story/ToiletScene.h"
+#include "support/Play.h"
+
+namespace kiboo::chapterone {
+
+/// The running story scene's awaited task.
+inline int stepOf(const Play& /*play*/) {
+    return dynamic_cast<const StoryScene&>(director().runningScene()->layer()).step;
+}
+
+inline void waitForStep(Play& play, int step, Seconds limit = 15) {
+    play.waitUntil([&] { return stepOf(play) == step; }, "step " + std::to_string(step), limit);
+}
+
+/// When an event first happened.
+inline Seconds firstTimeOf(const Play& play, const std::string& event) {
+    const auto first =
+        std::ranges::find_if(play.events, [&](const Replay::Event& one) { return one.kind + " " + one.what == event; });
+    if (first == play.events.end()) throw std::runtime_error("never happened: " + event);
+    return first->time;
+}
+
+/// Where a "Hand.png" hint points: its tip is 35 left of and 40 below its centre, times its scale.
+inline Vec2 tipOf(const Play& play, double factor = 1) {
+    return play.centreOf("Hand.png") + Vec2{-35, -40} * (play.space().m * factor);
+}
+
+/// Waits for a "Hand.png" hint and taps where it points.
+inline void tapTheHint(Play& play, double factor = 1) {
+    play.waitToSee("Hand.png");
+    play.wait(0.1);
+    play.tapAt(tipOf(play, factor));
+}
+
+/// Rubs to and fro over a point with the finger that is down, one move event a frame.
+inline void rubAt(Play& play, Vec2 point, int events) {
+    for (int event = 0; event < events; ++event) {
+        play.move(point + Vec2{play.fingerAt().x > point.x ? -4 : 4, 0});
+        play.frame();
+    }
+}
+
+/// Lifts finger 0 where it is.
+inline void lift(Play& play) {
+    play.up(play.fingerAt());
+    play.frame();
+}
+
+// ---- Waking up.
+
+/// Waits for the ringing clock to take taps, and taps where the hand points.
+inline void tapTheClock(Play& play) {
+    play.waitToSee("Indication_Hand.png", 10);
+    play.wait(0.1);
+    play.tapAt(play.space(150).P(635, 285));
+}
+
+inline void tapTheBlanket(Play& play) {
+    play.waitToSee("Indication_Hand.png", 5);
+    play.wait(0.1);
+    play.tapAt(play.space(150).P(620, 495));
+}
+
+// ---- The tooth brushing: points of its design space.
+
+inline Vec2 brushing(const Play& play, double x, double y) {
+    return play.space(18).P(x, y);
+}
+
+/// Carries the brush from where the hint points onto the tap.
+inline void brushToTheTap(Play& play) {
+    play.waitToSee("Hand.png");
+    play.carry(tipOf(play), play.centreOf("Water_nul.png"));
+}
+
+/// Opens the paste and squeezes it onto the brush.
+inline void pasteOnTheBrush(Play& play) {
+    tapTheHint(play);
+    play.wait(1.1);
+    play.carry(play.centreOf("Toothpaste1.png"), brushing(play, 386, 252));
+}
+
+/// Picks a tool where the hint points (or at its middle where none does), and rubs with it held so that its hit box
+/// is over `target`, a design point.
+inline void rubWith(Play& play, const std::string& tool, Vec2 target, Vec2 offset, int events) {
+    play.down(play.sees("Hand.png") ? tipOf(play) : play.centreOf(tool));
+    play.frame();
+    const Vec2 finger = brushing(play, target.x, target.y) - offset * play.space().m;
+    play.move(finger);  // one move to the target
+    play.frame();
+    rubAt(play, finger, events);
+}
+
+inline void brushTheTeeth(Play& play, int events = 40) {
+    rubWith(play, "Brush_1.png", {568, 400}, {-115, 3}, events);
+}
+
+inline void cleanTheTongue(Play& play, int events = 40) {
+    rubWith(play, "Brush_4.png", {568, 403}, {0, 60}, events);
+}
+
+/// Opens the tap and, when the hint comes back, closes it.
+inline void rinseUnderTheTap(Play& play) {
+    tapTheHint(play);
+    play.wait(3.1);
+    tapTheHint(play);
+}
+
+/// Carries the glass from where the hint points to where the next hint points, at her mouth.
+inline void drinkFromTheGlass(Play& play) {
+    play.waitToSee("Hand.png");
+    play.wait(0.1);
+    play.down(tipOf(play));
+    play.frame();
+    play.drag(tipOf(play), 0.3);  // the hint at the mouth
+    lift(play);
+}
+
+inline void soapTheFace(Play& play, int events = 250) {
+    rubWith(play, "Sawer_1.png", {568, 470}, {50, 45}, events);
+}
+
+inline void dryTheFace(Play& play, int events = 260) {
+    rubWith(play, "Towal1.png", {568, 470}, {0, 0}, events);
+}
+
+}  // namespace kiboo::chapterone
+
+namespace kiboo::chapterone {
+
+/// Plays the tooth brushing from its start until it awaits `step`.
+inline void brushUntil(Play& play, int step) {
+    const auto reached = [&] { return stepOf(play) == step; };
+    if (reached()) return;
+    brushToTheTap(play);
+    waitForStep(play, PlayArea::OpenPaste, 2);
+    if (reached()) return;
+    pasteOnTheBrush(play);
+    waitForStep(play, PlayArea::Brushing, 3);
+    if (reached()) return;
+    brushTheTeeth(play);
+    lift(play);
+    waitForStep(play, PlayArea::RinseBrush, 4);
+    if (reached()) return;
+    rinseUnderTheTap(play);
+    waitForStep(play, PlayArea::TongueCleaning, 4);
+    if (reached()) return;
+    cleanTheTongue(play);
+    lift(play);
+    waitForStep(play, PlayArea::RinseCleaner, 2);
+    if (reached()) return;
+    rinseUnderTheTap(play);
+    waitForStep(play, PlayArea::Glass, 4);
+    if (reached()) return;
+    drinkFromTheGlass(play);
+    waitForStep(play, PlayArea::Shower, 9);
+    play.wait(1.0);
+    if (reached()) return;
+    soapTheFace(play);
+    lift(play);
+    waitForStep(play, PlayArea::Towel, 2);
+    play.wait(1.0);
+}
+
+/// Plays the toilet scene from its start until it awaits `task`.
+inline void washUntil(Play& play, int task) {
+    for (int next = ToiletScene::Switch; next < task; ++next) {
+        waitForStep(play, next);
+        tapTheHint(play, 1.3);
+    }
+    waitForStep(play, task);
+}
+
+}  // namespace kiboo::chapterone

@@ -1,0 +1,74 @@
+#include "story/ChapterOne.h"
+
+#if __has_include("story/Bathroom.h")
+#define KIBOO_HAS_BATHROOM 1
+#endif
+
+namespace kiboo::chapterone {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class ChapterOne : public InEveryWindow {};
+INSTANTIATE_IN_EVERY_WINDOW(ChapterOne);
+
+TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
+    Play play("LevelScreen", {.size = GetParam()});
+    play.tapOn("Level_1.png");
+    play.waitForScene("Baby_Bed", 1);
+    const Seconds woken = play.now();
+    EXPECT_THAT(play.news(), Contains("host IntertialCall"));
+
+    // The clock rings after the banner, and takes a tap once the hand shows.
+    tapTheClock(play);
+    EXPECT_NEAR(firstTimeOf(play, "sound AlarmClock.mp3") - woken, 6.5, 0.05);
+    EXPECT_EQ(play.count("sound AlarmClock.mp3"), 3);
+    const Seconds rang = play.now();
+    ASSERT_EQ(stepOf(play), 0) << "the clock answers where the hand points";
+    tapTheBlanket(play);
+    EXPECT_NEAR(play.timeOf("sound particle.mp3") - rang, 0.8, 0.05);
+    const Seconds blanket = play.now();
+    ASSERT_EQ(stepOf(play), 0) << "the blanket answers where the hand points";
+    play.waitForScene("ToiletScene", 10);
+    EXPECT_NEAR(play.now() - blanket, 7.6 + 1.0, 0.05) << "a one-second fade";
+    EXPECT_THAT(play.loops(), IsEmpty());
+
+    // The toilet and the hand washing: seven taps where the hand points.
+    for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
+        waitForStep(play, task);
+        tapTheHint(play, 1.3);
+        ASSERT_EQ(stepOf(play), 0) << "task " << task << " answers where the hand points";
+        if (task == ToiletScene::WaterOn) {
+            EXPECT_THAT(play.loops(), testing::ElementsAre("Shower.mp3"));
+        }
+    }
+    const Seconds washed = play.now();
+    EXPECT_THAT(play.loops(), IsEmpty());
+    play.waitForScene("PlayArea", 6);
+    EXPECT_NEAR(play.now() - washed, 4.0 + 1.0, 0.05);
+    EXPECT_EQ(play.count("sound cheer_star.mp3"), 1);
+
+    // Brushing, rinsing, the tongue, the glass, the shower and the towel.
+    brushUntil(play, PlayArea::Towel);
+    dryTheFace(play);
+    lift(play);
+    const Seconds dried = play.now();
+    EXPECT_EQ(stepOf(play), 0);
+    play.waitUntil([&] { return stepOf(play) == StoryScene::Finished; }, "the end", 1);
+    EXPECT_NEAR(play.now() - dried, 0.5, 0.05);
+#ifdef KIBOO_HAS_BATHROOM
+    play.waitForScene("Bathroom", 5);
+    EXPECT_NEAR(play.now() - dried, 0.5 + 3.5 + 1.0, 0.05);
+#else
+    EXPECT_EQ(storyFrame("PlayArea").exit, &SceneManager::OnBathroom);
+    play.wait(3.6);
+#endif
+    EXPECT_THAT(play.loops(), IsEmpty());
+    EXPECT_EQ(play.count("host IntertialCall"), 1);
+    EXPECT_THAT(play.news(), Not(Contains("host BannerShow_Footer")));
+}
+
+}  // namespace
+}  // namespace kiboo::chapterone

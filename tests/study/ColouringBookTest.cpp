@@ -1,0 +1,281 @@
+#include <unistd.h>
+
+#include "common/GameIndices.h"
+#include "study/ColouringBook.h"
+#include "support/Play.h"
+
+namespace kiboo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color red{231, 29, 20};
+constexpr Color cyan{1, 238, 251};
+constexpr const char* tapSound = "sound 10 - tools selcet.mp3";
+
+bool isNear(Color seen, Color expected, int slack = 3) {
+    return std::abs(seen.red - expected.red) <= slack && std::abs(seen.green - expected.green) <= slack &&
+           std::abs(seen.blue - expected.blue) <= slack;
+}
+
+// A colouring book in a window that is really drawn, so that its pixels can be read.
+struct Book : Play {
+    explicit Book(Size window, const std::string& book = "PlayArea_Fruit")
+        : Play(book, {.size = window, .screen = Machine::Screen::Offscreen}) {}
+
+    // A point of the page, in design units from the middle of the board's opening.
+    Vec2 onPage(double x, double y) const { return space().raw(568, 340) + Vec2{x, y} * space().m; }
+    Vec2 pencil(int k) const { return space().raw(k <= 6 ? 955 : 181, 612 - 70 * ((k - 1) % 6)); }
+    Vec2 button(double y) const { return space().raw(1073, y); }
+
+    void stroke(Vec2 from, Vec2 to, Seconds duration = 0.3) {
+        down(from);
+        drag(to, duration);
+        up(to);
+        frame();
+    }
+    Shot look() { return machine().shot(); }
+};
+
+TEST(ColouringBrush, GrowsAsTheKnobGoesDownInBandsWhoseUpperEndWins) {
+    const std::vector<std::pair<float, float>> knobAndScale{{360, 0.6F}, {340, 0.6F}, {320, 0.7F}, {300, 0.8F},
+                                                            {190, 1.4F}, {120, 1.7F}, {100, 1.8F}, {80, 1.8F},
+                                                            {79, 1.9F},  {40, 2.0F},  {27, 2.1F}};
+    for (const auto& [knob, scale] : knobAndScale) EXPECT_FLOAT_EQ(ColouringBook::brushScaleAt(knob), scale) << knob;
+}
+
+using ColouringInEveryWindow = InEveryWindow;
+INSTANTIATE_IN_EVERY_WINDOW(ColouringInEveryWindow);
+
+// The stroke is drawn under the finger, whole, and its soft edge blends into the white without a darker fringe.
+TEST_P(ColouringInEveryWindow, PaintsUnderTheFingerWithoutGapsOrFringe) {
+    Book book(GetParam());
+    const Shot before = book.look();
+    // Across the page within one frame, which is one painting event and one draw; then slowly, in many events.
+    const Vec2 from = book.onPage(-180, 200);
+    const Vec2 to = book.onPage(180, 200);
+    book.down(from);
+    book.frame();
+    const size_t draws = book.machine().drawCalls();
+    book.move(to);
+    book.frame();
+    EXPECT_EQ(book.machine().drawCalls() - draws, 1U);
+    book.up(to);
+    book.stroke(book.onPage(180, 120), book.onPage(-180, 120), 0.2);
+    const Shot after = book.look();
+
+    const float radius = 12 * book.space().m * 1.4F;
+    int blank = 0;
+    for (const float y : {from.y, book.onPage(0, 120).y}) {
+        for (float x = from.x; x <= to.x; x += 1) {
+            for (float dy = -radius - 3; dy <= radius + 3; dy += 1) {
+                const Vec2 point{x, y + dy};
+                if (before.at(point) != white) continue;
+                ++blank;
+                const Color seen = after.at(point);
+                if (std::abs(dy) < radius - 2) {
+                    ASSERT_TRUE(isNear(seen, red)) << point << " is " << seen;
+                } else {
+                    ASSERT_GE(seen.red, red.red - 2) << point << " is " << seen;
+                    ASSERT_GE(seen.green, seen.blue) << point << " is " << seen;
+                }
+            }
+        }
+    }
+    EXPECT_GT(blank, 2000) << "the lines crossed too little of the white page";
+}
+
+TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheControls) {
+    Book book(GetParam());
+    book.stroke(book.onPage(-150, 250), book.onPage(150, 250));
+    const Shot window = book.look();
+    book.news();
+    book.tapAt(book.button(150));
+    EXPECT_THAT(book.news(), ElementsAre(tapSound, "host ImageAddInJava"));
+
+    const Shot saved = Shot::load(book.dataFolder() / "screeshot.png");
+    ASSERT_EQ(saved.size, GetParam());
+    for (const Vec2 page : {book.onPage(0, 250), book.onPage(0, -250), book.onPage(0, -285), book.onPage(235, 0)}) {
+        EXPECT_EQ(saved.at(page), window.at(page)) << "paint, frame or outline at " << page;
+    }
+    EXPECT_TRUE(isNear(saved.at(book.onPage(0, 250)), red));
+    EXPECT_FALSE(isNear(saved.at(book.onPage(0, -250)), red)) << "upside down";
+    const DesignSpace space = book.space();
+    for (const Vec2 control : {book.pencil(1), book.pencil(12), book.button(490), book.button(320), book.button(150),
+                               space.raw(72, 590), space.raw(230, 135), space.raw(900, 135), space.raw(70, 350)}) {
+        EXPECT_NE(saved.at(control), window.at(control)) << "a control at " << control;
+    }
+    EXPECT_TRUE(book.sees("Share_BT.png"));
+    EXPECT_TRUE(book.sees("Color_Pencil1.png"));
+}
+
+// The earlier picture stays whole when the disk is full; nothing is handed to the host, and the child loses nothing.
+TEST(ColouringShare, OnAFullDiskSaysWhyKeepsTheEarlierFileAndThePainting) {
+    Book book({1136, 640});
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    book.tapAt(book.button(150));
+    const auto file = book.dataFolder() / "screeshot.png";
+    const std::string earlier = readFile(file);
+    ASSERT_FALSE(earlier.empty());
+
+    const auto unfinished = book.dataFolder() / ("screeshot.png." + std::to_string(getpid()) + ".part");
+    std::filesystem::create_symlink("/dev/full", unfinished);
+    book.tapAt(book.pencil(3));
+    book.wait(0.3);
+    book.stroke(book.onPage(0, -200), book.onPage(0, 200));
+    book.news();
+    book.tapAt(book.button(150));
+    EXPECT_THAT(book.news(), ElementsAre(tapSound));
+    const std::vector<Problem> problems = book.takeProblems();
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_THAT(problems.front().line, testing::HasSubstr("No space left on device"));
+    EXPECT_EQ(readFile(file), earlier);
+    EXPECT_TRUE(book.sees("Share_BT.png"));
+    EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 100)), cyan));
+}
+
+TEST(ColouringShare, FollowedAtOnceByBackOrResetStillSaves) {
+    for (const double leaveBy : {590.0, 320.0}) {
+        Book book({1136, 640});
+        book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+        book.tap(book.button(150));
+        book.tap(leaveBy == 590 ? book.space().raw(72, 590) : book.button(320));
+        book.wait(0.1);
+        EXPECT_EQ(book.count("host ImageAddInJava"), 1);
+        EXPECT_TRUE(isNear(Shot::load(book.dataFolder() / "screeshot.png").at(book.onPage(0, 0)), red));
+        EXPECT_EQ(book.scene(), leaveBy == 590 ? "StudyLevelScreen" : "PlayArea_Fruit");
+    }
+}
+
+TEST(ColouringPencils, SlideOutWhenChosenAndBackWhenTappedAgainWhileTheEraserLeavesThemOut) {
+    Book book({1136, 640});
+    const auto pencilAt = [&](int k) { return book.centreOf("Color_Pencil" + std::to_string(k) + ".png"); };
+    const Vec2 rest = pencilAt(3);
+    book.tapAt(book.pencil(1));
+    EXPECT_EQ(book.count("sound BtnSound.mp3"), 1);
+    book.wait(0.3);
+    EXPECT_EQ(pencilAt(1), book.space().raw(1000, 612)) << "the first pencil is chosen where it lies";
+
+    book.tapAt(book.pencil(3));
+    book.tapAt(book.pencil(5));  // during the slide
+    book.wait(0.3);
+    EXPECT_THAT(pencilAt(3), IsNear(rest - Vec2{20, 0}, 0.01));
+    EXPECT_EQ(book.count("sound BtnSound.mp3"), 2);
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 0)), cyan));
+
+    book.tapAt(book.button(490));
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    EXPECT_EQ(book.look().at(book.onPage(0, 0)), white) << "the eraser paints white";
+    EXPECT_THAT(pencilAt(3), IsNear(rest - Vec2{20, 0}, 0.01));
+
+    book.tapAt(book.pencil(3));
+    EXPECT_EQ(pencilAt(3), rest);
+    book.stroke(book.onPage(-150, 50), book.onPage(150, 50));
+    EXPECT_NE(book.look().at(book.onPage(0, 50)), cyan) << "a pencil put back paints nothing";
+    book.tapAt(book.pencil(3));
+    book.wait(0.3);
+    book.stroke(book.onPage(-150, 50), book.onPage(150, 50));
+    EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 50)), cyan));
+}
+
+TEST(ColouringSlider, FollowsTheFingerAlongItsTrackAndStopsAtTheLastPointInside) {
+    Book book({1366, 768});
+    const auto knob = [&] { return book.centreOf("Playarea_bar1_1.png"); };
+    const Vec2 start = knob();
+    book.down(start);
+    book.drag(start - Vec2{0, 60}, 0.2);
+    EXPECT_THAT(knob(), IsNear(start - Vec2{0, 60}, 0.5));
+    book.drag(start - Vec2{0, 1000}, 2.0);
+    book.up(start - Vec2{0, 1000});
+    book.frame();
+    const Vec2 bottom = knob();
+    EXPECT_LT(bottom.y, start.y - 60);
+    EXPECT_GE(bottom.y, book.space().raw(70, 350).y + (27 - 194) * book.space().m);
+
+    // The thickest brush.
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    const float thick = 12 * 2.1F * book.space().m;
+    EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 0) + Vec2{0, thick - 3}), red));
+}
+
+TEST(ColouringCanvas, KeepsItsPaintThroughAPauseAndALostDevice) {
+    Book book({1024, 768});
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    book.pause();
+    book.machine().recoverGraphics();
+    book.resume();
+    book.frame();
+    EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 0)), red));
+}
+
+TEST(ColouringCanvas, IsPaintedOnlyByAMoveOverThePage) {
+    Book book({1136, 640});
+    const Shot before = book.look();
+    book.tapAt(book.onPage(0, 0));
+    book.stroke(book.onPage(-700, 0), book.onPage(-300, 0));  // beside the page
+    const Shot after = book.look();
+    for (const Vec2 point : {book.onPage(0, 0), book.onPage(-220, 0)}) EXPECT_EQ(after.at(point), before.at(point));
+}
+
+// Every page of both books by taps on the arrows, each on a blank canvas, with the books keeping their own places.
+TEST_P(ColouringInEveryWindow, PagesThroughBothBooksByTheirArrows) {
+    for (const auto& [book, pageFormat, pages] :
+         {std::tuple{"PlayArea_Fruit", "Fruit_Line_", 25}, std::tuple{"PlayArea_Vehicle", "Animal_Line_", 18}}) {
+        Play play(book, {.size = GetParam()});
+        EXPECT_THAT(play.news(),
+                    ElementsAre("host BannerShow_Footer", "host ImagePermission", std::string("scene ") + book));
+        const DesignSpace space = play.space();
+        const Vec2 previous = space.raw(230, 135);
+        const Vec2 next = space.raw(900, 135);
+        const auto arrows = [&] {
+            std::vector<int> opacities;
+            for (const auto& arrow : play.all("Arrow_1.png")) opacities.push_back(arrow.opacity);
+            return opacities;
+        };
+        EXPECT_THAT(arrows(), ElementsAre(150, 255));
+        play.tapAt(previous);
+        play.wait(0.1);
+        EXPECT_THAT(play.news(), IsEmpty());
+
+        for (int page = 2; page <= pages; ++page) {
+            play.tapAt(next);
+            play.frame();
+            EXPECT_THAT(play.news(), ElementsAre(tapSound, "host BannerShow_Footer", "host ImagePermission",
+                                                 std::string("scene ") + book));
+            EXPECT_TRUE(play.sees(pageFormat + std::to_string(page) + ".png")) << page;
+        }
+        EXPECT_THAT(arrows(), ElementsAre(255, 150));
+        play.tapAt(next);
+        play.wait(0.1);
+        EXPECT_THAT(play.news(), IsEmpty());
+
+        play.tapAt(previous);
+        play.frame();
+        EXPECT_TRUE(play.sees(pageFormat + std::to_string(pages - 1) + ".png"));
+        EXPECT_THAT(arrows(), ElementsAre(255, 255));
+        play.tapAt(play.space().raw(1073, 320));
+        play.frame();
+        EXPECT_TRUE(play.sees(pageFormat + std::to_string(pages - 1) + ".png")) << "reset keeps the page";
+        EXPECT_EQ(play.count(std::string("scene ") + book), pages + 2);
+        play.news();
+        play.tapAt(space.raw(72, 590));
+        play.frame();
+        EXPECT_THAT(play.news(), ElementsAre(tapSound, "host IntertialCall", "music pause", "host BannerHide",
+                                             "scene StudyLevelScreen"));
+        EXPECT_EQ(book == std::string("PlayArea_Fruit") ? Level_Index_Pic_Animal : Level_Index_Pic, 1);
+    }
+}
+
+TEST(ColouringPages, OpenAtTheLastPageWhenTheIndexIsBeyondIt) {
+    Play play;
+    Level_Index_Pic = 30;
+    play.open("PlayArea_Fruit");
+    play.waitForScene("PlayArea_Fruit");
+    EXPECT_TRUE(play.sees("Fruit_Line_25.png"));
+    EXPECT_EQ(Level_Index_Pic, 25);
+}
+
+}  // namespace
+}  // namespace kiboo

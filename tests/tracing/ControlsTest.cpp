@@ -1,0 +1,77 @@
+#include "common/GameIndices.h"
+#include "tracing/Lessons.h"
+
+namespace kiboo {
+namespace {
+
+class Controls : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
+
+// A label's box is a whole line high, more than its letters: across it must be inside, and up to its middle.
+void expectInside(const Play& play, const Play::Seen& seen) {
+    const Rect box = seen.box;
+    const Rect shown = seen.kind == "label" ? Rect{box.left, box.centre().y, box.right, box.centre().y} : box;
+    EXPECT_TRUE(Rect::of(play.window).contains(shown)) << seen.what << " sticks out of the window";
+}
+
+// The stencil's card, less the clear margin round it.
+Rect cardOf(const Play& play, const Lesson& lesson, int glyph) {
+    const Rect box = play.find(lesson.trace(glyph)).box;
+    const float margin = box.width() * 14 / 500;
+    return {box.left + margin, box.bottom + margin, box.right - margin, box.top - margin};
+}
+
+TEST_P(Controls, AreInsideTheWindowAndAnswer) {
+    const auto& [lesson, window] = GetParam();
+    Play play(lesson->sceneClass, {.size = window});
+
+    for (int glyph = lesson->glyphs; glyph >= 1; --glyph) {
+        const Play::Seen label = play.find(lesson->name(glyph));
+        expectInside(play, label);
+        play.tapAt(label.box.centre());
+        play.frame();
+        EXPECT_TRUE(play.sees(lesson->guide(glyph))) << "the strip's " << lesson->name(glyph);
+    }
+
+    for (int crayon = 10; crayon >= 1; --crayon) {
+        const std::string swatch = "Color_" + std::to_string(crayon) + ".png";
+        expectInside(play, play.find(swatch));
+        play.tapOn(swatch);
+        EXPECT_EQ(Color_Index, crayon);
+    }
+    const bool speaks = lesson == &numberLesson;
+    EXPECT_EQ(play.count("sound redColor.mp3"), speaks ? 1 : 0);
+
+    if (lesson != &numberLesson) {
+        const std::vector<Play::Seen> arrows = play.all("next_icon.png");
+        ASSERT_EQ(arrows.size(), 2U);
+        for (const Play::Seen& arrow : arrows) {
+            expectInside(play, arrow);
+            EXPECT_FALSE(arrow.box.intersects(cardOf(play, *lesson, 1))) << "an arrow lies under the card";
+        }
+        const bool nextIsLast = arrows[1].box.left > arrows[0].box.left;
+        play.tapAt(arrows[nextIsLast ? 1 : 0].box.centre());
+        play.frame();
+        EXPECT_TRUE(play.sees(lesson->guide(2)));
+        play.tapAt(play.all("next_icon.png")[nextIsLast ? 0 : 1].box.centre());
+        play.frame();
+        EXPECT_TRUE(play.sees(lesson->guide(1)));
+    }
+
+    expectInside(play, play.find("BT_Back.png"));
+    play.tapOn("BT_Back.png");
+    play.waitForScene("StudyLevelScreen", 1);
+}
+
+std::string nameOf(const testing::TestParamInfo<Controls::ParamType>& info) {
+    const Size window = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)->sceneClass) + "_" + std::to_string(static_cast<int>(window.width)) +
+           "x" + std::to_string(static_cast<int>(window.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Controls,
+                         testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                                          testing::ValuesIn(everyWindow)),
+                         nameOf);
+
+}  // namespace
+}  // namespace kiboo

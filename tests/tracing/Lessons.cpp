@@ -1,0 +1,81 @@
+#include "tracing/Lessons.h"
+
+#include "common/GameIndices.h"
+
+namespace kiboo {
+namespace {
+
+std::string letter(char first, int glyph) {
+    return std::string(1, static_cast<char>(first + glyph - 1));
+}
+
+// The letters and numbers keep the frame's shape and its left edge; on a tablet the capitals move in and up.
+Vec2 onLetter(const DesignSpace& space, Vec2 point, bool tabletRule) {
+    const float m = space.m;
+    const bool taller = space.designScaleX < space.designScaleY;
+    const float d = taller ? (space.designScaleY - m) * 568 : 0;
+    const float width = space.winSize.width;
+    if (tabletRule && (width == 1024 || width == 2048)) return {d + m * point.x - 160, m * point.y + 100};
+    return {taller ? (point.x - 200) * m + d : m * point.x, m * point.y};
+}
+
+}  // namespace
+
+const Lesson capitalLesson{
+    "Learn_Alphabet_Trace",
+    "capitals.svg",
+    26,
+    "Aplpha_Trace_BG.png",
+    [](int glyph) { return letter('A', glyph); },
+    [](int glyph) { return "Doted_" + letter('A', glyph) + ".png"; },
+    [](int glyph) { return "Trace_" + letter('A', glyph) + ".png"; },
+    [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, true); },
+    &Tool_Index,
+};
+
+const Lesson smallLetterLesson{
+    "Small_Alphabet_Tracing",
+    "small-letters.svg",
+    26,
+    "Trace_BG_Small.png",
+    [](int glyph) { return letter('a', glyph); },
+    [](int glyph) { return "Small_Dotted_" + letter('a', glyph) + ".png"; },
+    [](int glyph) { return "Small_Trace_" + letter('a', glyph) + ".png"; },
+    [](const DesignSpace& space, Vec2 point) {
+        return space.windowCentre() + (point - Vec2{568, 320}) * space.m;
+    },
+    &Tool_Index_Small,
+};
+
+const Lesson numberLesson{
+    "Learn_Part2_Trace",
+    "numbers.svg",
+    20,
+    "Trace_BG.png",
+    [](int glyph) { return std::to_string(glyph); },
+    [](int glyph) { return "Doted_" + std::to_string(glyph) + ".png"; },
+    [](int glyph) { return "Trace_" + std::to_string(glyph) + ".png"; },
+    [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, false); },
+    &Tool_Index_number,
+};
+
+void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {
+    const DesignSpace space = play.space();
+    for (const auto& stroke : strokes) {
+        play.down(lesson.onGlyph(space, stroke.front()));
+        play.frame();
+        for (size_t i = 1; i < stroke.size(); ++i) {
+            play.move(lesson.onGlyph(space, stroke[i]));
+            play.frame();
+        }
+        play.up(lesson.onGlyph(space, stroke.back()));
+        play.frame();
+    }
+}
+
+void traceGlyph(Play& play, const Lesson& lesson, int glyph, double share) {
+    const Strokes line = glyphLine(lesson.sheet, lesson.name(glyph));
+    trace(play, lesson, share < 1 ? firstPart(line, share) : line);
+}
+
+}  // namespace kiboo

@@ -1,0 +1,159 @@
+#include "common/GameIndices.h"
+#include "tracing/Lessons.h"
+
+namespace kiboo {
+namespace {
+
+// The centre of a sprite's box in the window, where the lesson's mapping puts a design point.
+Vec2 designed(const Play& play, const Lesson& lesson, Vec2 point) {
+    return lesson.onGlyph(play.space(), point);
+}
+
+// The line up to the point of it nearest to a design point.
+Strokes lineUntil(int number, Vec2 end) {
+    Strokes line = glyphLine(numberLesson.sheet, numberLesson.name(number));
+    auto& last = line.back();
+    const auto nearest = std::ranges::min_element(last, {}, [&](Vec2 point) { return (point - end).length(); });
+    last.erase(nearest + 1, last.end());
+    return line;
+}
+
+TEST(NumberLesson, FinishesOneOnlyWithAllFourCheckpointsAndSixOnlyWhereItsLoopCloses) {
+    // Past the last checkpoint but one: the third of "1", the 24th of "6".
+    const std::array<std::pair<int, Vec2>, 2> almost{{{1, {571, 275}}, {6, {566, 357}}}};
+    for (const auto& [number, end] : almost) {
+        SCOPED_TRACE(number);
+        Play play;
+        Tool_Index_number = number;
+        play.open("Learn_Part2_Trace");
+        play.frame();
+        trace(play, numberLesson, lineUntil(number, end));
+        play.wait(1);
+        EXPECT_FALSE(play.sees("Trace_BG.png"));
+        traceGlyph(play, numberLesson, number);
+        play.frame();
+        EXPECT_TRUE(play.sees("Trace_BG.png"));
+    }
+}
+
+class EveryLesson : public testing::TestWithParam<const Lesson*> {};
+
+TEST_P(EveryLesson, FinishesATraceOnceWhateverIsTracedAfterIt) {
+    Play play(GetParam()->sceneClass);
+    traceGlyph(play, *GetParam(), 1);
+    traceGlyph(play, *GetParam(), 1);
+    play.wait(4);
+    EXPECT_EQ(play.count("sound cheer_star.mp3"), 1);
+    EXPECT_EQ(play.all(WordCard::panelPicture).size(), 1U);
+}
+
+TEST_P(EveryLesson, AnswersOnlyTheCardsButtonsOnceItsVoicesHaveSpoken) {
+    const Lesson& lesson = *GetParam();
+    Play play(lesson.sceneClass);
+    traceGlyph(play, lesson, 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(1);
+    const Vec2 replay = play.centreOf("BT_Refresh.png");
+    play.tapAt(replay);
+    play.wait(0.1);
+    EXPECT_TRUE(play.sees(WordCard::panelPicture)) << "too soon";
+    play.wait(1.2);
+    play.tapAt(play.centreOf("Color_3.png"));
+    EXPECT_EQ(Color_Index, 1) << "the swatches sleep under the card";
+    play.tapAt(replay);
+    play.frame();
+    EXPECT_FALSE(play.sees(WordCard::panelPicture));
+    EXPECT_TRUE(play.sees(lesson.guide(1)));
+
+    traceGlyph(play, lesson, 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(2.3);
+    play.news();
+    play.tapOn("BT_Home.png");
+    play.frame();
+    EXPECT_EQ(play.scene(), "StudyLevelScreen");
+    EXPECT_EQ(play.count("host IntertialCall"), &lesson == &numberLesson ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                         [](const auto& info) { return std::string(info.param->sceneClass); });
+
+class InEveryWindowTracing : public InEveryWindow {};
+
+TEST_P(InEveryWindowTracing, PutsTheSmallLettersHandsFingertipOnTheCheckpointItShows) {
+    Play play("Small_Alphabet_Tracing", {.size = GetParam()});
+    play.wait(0.8);
+    const DesignSpace space = play.space();
+    const Vec2 fingertip = play.centreOf("Hand.png") + Vec2{-35, -40} * space.m;
+    EXPECT_THAT(fingertip, IsNear(designed(play, smallLetterLesson, {680, 460}), 2));
+}
+
+TEST_P(InEveryWindowTracing, KeepsTheNumberStripWithTheNumberOnWideWindowsAndAtTheTopOnTallerOnes) {
+    Play play("Learn_Part2_Trace", {.size = GetParam()});
+    const DesignSpace space = play.space();
+    const bool taller = space.designScaleX < space.designScaleY;
+    for (const auto& [number, x] : {std::pair{1, 28}, {10, 415}, {11, 483}, {20, 1095}}) {
+        const Vec2 expected = taller ? space.raw(x, 612) : designed(play, numberLesson, {x, 612});
+        EXPECT_THAT(play.centreOf(std::to_string(number)), IsNear(expected, 1)) << number;
+    }
+}
+
+TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard) {
+    Play play("Learn_Alphabet_Trace", {.size = GetParam()});
+    const DesignSpace space = play.space();
+    const Rect outline = play.find("Trace_A.png").box;
+    const float margin = 14 * space.m;
+    const Rect card{outline.left + margin, outline.bottom + margin, outline.right - margin, outline.top - margin};
+    for (const float x : {238, 848}) {
+        const Vec2 planned = space.raw(x, 320);
+        const float half = 72 * 0.5F * space.m / 2;
+        const Rect plannedBox{planned.x - half, planned.y - half, planned.x + half, planned.y + half};
+        const auto arrows = play.all("next_icon.png");
+        const auto arrow = std::ranges::min_element(
+            arrows, {}, [&](const Play::Seen& seen) { return (seen.box.centre() - planned).length(); });
+        if (!plannedBox.intersects(card)) {
+            EXPECT_THAT(arrow->box.centre(), IsNear(planned, 0.5)) << x;
+        } else {
+            EXPECT_FALSE(arrow->box.intersects(card)) << x;
+            const Vec2 shift = arrow->box.centre() - planned;
+            EXPECT_GT(shift.length(), 0) << x;
+        }
+    }
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(InEveryWindowTracing);
+
+}  // namespace
+}  // namespace kiboo
+
+namespace kiboo {
+namespace {
+
+TEST(SmallLetters, LeaveByTheBackKeyEvenUnderTheCard) {
+    Play play("Small_Alphabet_Tracing");
+    traceGlyph(play, smallLetterLesson, 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.back();
+    play.frame();
+    play.frame();
+    EXPECT_EQ(play.scene(), "StudyLevelScreen");
+}
+
+TEST(Capitals, ShowTheNextStrokeOnceOneIsDoneAndNotBefore) {
+    Play play("Learn_Alphabet_Trace");
+    const Strokes a = glyphLine(capitalLesson.sheet, "A");
+    trace(play, capitalLesson, {a[0]});
+    // The hint of the right leg: from the top of the A to its right foot, 1.2 s each way.
+    play.wait(1.2 + 1.2);
+    EXPECT_THAT(play.centreOf("TraceHand.png"), IsNear(Vec2{713, 140}, 8));
+    trace(play, capitalLesson, {a[1]});
+    play.wait(0.9 + 0.9);
+    EXPECT_THAT(play.centreOf("TraceHand.png"), IsNear(Vec2{655, 226}, 8));
+    trace(play, capitalLesson, {a[2]});
+    play.frame();
+    EXPECT_FALSE(play.sees("TraceHand.png"));
+    EXPECT_TRUE(play.sees("Aplpha_Trace_BG.png"));
+}
+
+}  // namespace
+}  // namespace kiboo

@@ -1,0 +1,114 @@
+#include "common/GameIndices.h"
+#include "engine/Director.h"
+#include "tracing/Lessons.h"
+
+namespace kiboo {
+namespace {
+
+constexpr const char* dabPicture = "Nail_brush_partDummy_22.png";
+
+// The dabs of the frame's drawing, which must all lie in one batch.
+std::vector<DrawList::Vertex> dabCorners() {
+    const DrawList& list = director().drawing();
+    std::vector<DrawList::Vertex> corners;
+    int batches = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.picture || batch.picture->name != dabPicture) continue;
+        ++batches;
+        for (size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i)
+            corners.push_back(list.quads()[i][0]);
+    }
+    EXPECT_LE(batches, 1) << "the dabs are drawn in " << batches << " batches";
+    return corners;
+}
+
+class EachLesson : public testing::TestWithParam<const Lesson*> {};
+
+TEST_P(EachLesson, PaintsOnlyOnceATouchHasBegunOnTheStartAndInTheCrayonOfTheMoment) {
+    const Lesson& lesson = *GetParam();
+    Play play(lesson.sceneClass);
+    const Strokes line = glyphLine(lesson.sheet, lesson.name(1));
+    Strokes fromTheMiddle{{line[0].begin() + static_cast<long>(line[0].size() / 2), line[0].end()}};
+    trace(play, lesson, fromTheMiddle);
+    EXPECT_TRUE(dabCorners().empty()) << "unarmed";
+
+    play.tapOn("Color_3.png");
+    trace(play, lesson, firstPart(line, 0.3));
+    const size_t red = dabCorners().size();
+    EXPECT_GT(red, 10U);
+    play.tapOn("Color_4.png");
+    trace(play, lesson, fromTheMiddle);
+    const std::vector<DrawList::Vertex> corners = dabCorners();
+    EXPECT_GT(corners.size(), red);
+    EXPECT_EQ(corners.front().tint, (Color{254, 0, 0}));
+    EXPECT_EQ(corners.back().tint, (Color{13, 254, 1}));
+
+    traceGlyph(play, lesson, 1);
+    play.frame();
+    EXPECT_EQ(play.find(lesson.fill).color, (Color{13, 254, 1})) << "the fill takes the crayon of the finish";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                         [](const auto& info) { return std::string(info.param->sceneClass); });
+
+struct ArrowCase {
+    const Lesson* lesson;
+    int from;
+    bool next;
+    int to;
+};
+
+class Arrows : public testing::TestWithParam<ArrowCase> {};
+
+TEST_P(Arrows, StepThroughTheAlphabetAndStopAtItsEnds) {
+    const auto& [lesson, from, next, to] = GetParam();
+    Play play;
+    *lesson->index = from;
+    play.open(lesson->sceneClass);
+    play.frame();
+    const std::vector<Play::Seen> arrows = play.all("next_icon.png");
+    const Play::Seen& arrow = next ? arrows.back() : arrows.front();
+    const bool dimmed = (next && from == lesson->glyphs) || (!next && from == 1);
+    EXPECT_EQ(arrow.opacity, dimmed ? 170 : 255);
+    play.news();
+    play.tapAt(arrow.box.centre());
+    EXPECT_THAT(play.news(), testing::Contains("sound MenuOpen.mp3"));
+    play.frame();
+    EXPECT_EQ(*lesson->index, to);
+    EXPECT_TRUE(play.sees(lesson->guide(to)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Arrows,
+                         testing::Values(ArrowCase{&capitalLesson, 1, false, 1}, ArrowCase{&capitalLesson, 2, false, 1},
+                                         ArrowCase{&capitalLesson, 25, true, 26},
+                                         ArrowCase{&capitalLesson, 26, true, 26},
+                                         ArrowCase{&smallLetterLesson, 1, false, 1},
+                                         ArrowCase{&smallLetterLesson, 24, true, 25},
+                                         ArrowCase{&smallLetterLesson, 26, true, 26}));
+
+class LastGlyph : public testing::TestWithParam<const Lesson*> {};
+
+TEST_P(LastGlyph, OffersNoNextOnItsCard) {
+    const Lesson& lesson = *GetParam();
+    Play play;
+    *lesson.index = lesson.glyphs;
+    play.open(lesson.sceneClass);
+    play.frame();
+    traceGlyph(play, lesson, lesson.glyphs);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(3);
+    EXPECT_FALSE(play.sees("BT_Next.png"));
+    const Rect card = play.find(WordCard::panelPicture).box;
+    const float unit = card.width() / 460;
+    const bool spread = &lesson != &numberLesson;
+    EXPECT_THAT(play.centreOf("BT_Home.png"),
+                IsNear(Vec2{card.left, card.bottom} + Vec2{spread ? 150 : 110, spread ? 80 : 70} * unit, 1));
+    EXPECT_THAT(play.centreOf("BT_Refresh.png"),
+                IsNear(Vec2{card.left, card.bottom} + Vec2{spread ? 310 : 230, spread ? 80 : 70} * unit, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastGlyph, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                         [](const auto& info) { return std::string(info.param->sceneClass); });
+
+}  // namespace
+}  // namespace kiboo

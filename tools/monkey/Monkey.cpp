@@ -1,0 +1,104 @@
+#include "monkey/Monkey.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "common/GameIndices.h"
+#include "replay/Routes.h"
+#include "replay/Script.h"
+
+namespace kiboo {
+namespace {
+
+struct Index {
+    const char* name;
+    const int& value;
+    int last;
+};
+
+// A game index outside these ranges is a fault wherever it came from.
+const Index indices[] = {
+    {"NEXT", NEXT, 5},
+    {"StudyLevelScreen_Index", StudyLevelScreen_Index, 2},
+    {"Tool_Index", Tool_Index, 26},
+    {"Tool_Index_Small", Tool_Index_Small, 26},
+    {"Tool_Index_number", Tool_Index_number, 20},
+    {"Color_Index", Color_Index, 10},
+    {"Level_Index", Level_Index, 26},
+    {"DressUp_Index", DressUp_Index, 4},
+    {"Level_Index_Pic", Level_Index_Pic, 25},
+    {"Level_Index_Pic_Animal", Level_Index_Pic_Animal, 18},
+};
+
+}  // namespace
+
+Monkey::Monkey(const Options& options, std::ostream& script)
+    : options(options), script(script), random(options.seed), replay({.size = options.size, .seed = options.seed}) {}
+
+void Monkey::run() {
+    resetGameIndices();
+    const std::string first = "open " + (options.scene.empty() ? std::string("MainMenu") : options.scene);
+    for (uint64_t event = 0; event < options.events; ++event) {
+        const std::string line = event == 0 ? first : nextLine();
+        script << line << '\n' << std::flush;
+        std::istringstream one(line);
+        std::ostringstream heard;
+        playScript(replay, one, heard);
+        check(line);
+    }
+}
+
+std::string Monkey::point() {
+    // Mostly inside the window, sometimes just outside it.
+    std::uniform_real_distribution<float> across(-20, options.size.width + 20);
+    std::uniform_real_distribution<float> up(-20, options.size.height + 20);
+    std::ostringstream text;
+    text << static_cast<int>(across(random)) << ' ' << static_cast<int>(up(random));
+    return text.str();
+}
+
+std::string Monkey::nextLine() {
+    const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+
+    if (chance(1)) {
+        // Another scene now and then: the one the monkey was set on, or any.
+        if (!options.scene.empty() && chance(70)) return "open " + options.scene;
+        return "open " + std::string(routes.at(pick(static_cast<int>(routes.size()))).sceneClass);
+    }
+    if (chance(2)) return pick(2) == 0 ? "back" : "pause\nresume";
+    if (chance(25)) {
+        std::ostringstream wait;
+        wait << "wait " << (chance(10) ? 2.0 + pick(40) / 10.0 : (1 + pick(30)) / 60.0);
+        return wait.str();
+    }
+    if (chance(10)) return "drag " + point() + " " + std::to_string((1 + pick(30)) / 60.0);
+    if (chance(30)) {
+        const std::string where = point();
+        return chance(20) ? "tap " + where + "\ntap " + where : "tap " + where;
+    }
+    // One of five fingers lands, moves or lifts.
+    const int finger = pick(5);
+    const bool held = std::ranges::find(heldFingers, finger) != heldFingers.end();
+    if (!held) {
+        heldFingers.push_back(finger);
+        return "down " + point() + " " + std::to_string(finger);
+    }
+    if (chance(70)) return "move " + point() + " " + std::to_string(finger);
+    std::erase(heldFingers, finger);
+    return "up " + point() + " " + std::to_string(finger);
+}
+
+void Monkey::check(const std::string& line) {
+    for (const Index& index : indices) {
+        if (index.value < 1 || index.value > index.last) {
+            throw std::runtime_error("after \"" + line + "\": " + index.name + " is " + std::to_string(index.value));
+        }
+    }
+    for (const Problem& problem : replay.takeProblems()) {
+        throw std::runtime_error("after \"" + line + "\": " + problem.line);
+    }
+    if (line.starts_with("pause")) heldFingers.clear();
+}
+
+}  // namespace kiboo

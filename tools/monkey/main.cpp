@@ -1,0 +1,63 @@
+// Lets a seeded monkey loose on the real game, with no display. A failure ends it with status 1; the script that it
+// wrote repeats it with kiboo-replay.
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "monkey/Monkey.h"
+#include "platform/Machine.h"
+
+namespace {
+
+using namespace kiboo;
+
+constexpr const char* usage =
+    "usage: kiboo-monkey [--seed N] [--events N] [--size WxH] [--scene CLASS] [--script FILE]\n";
+
+template <class Number>
+Number parseNumber(const std::string& text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || *end != '\0') throw std::runtime_error("\"" + text + "\" is no number");
+    return number;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Monkey::Options options;
+    std::string scriptFile = "monkey.replay";
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (i + 1 >= argc) throw std::runtime_error(usage);
+        const std::string value = argv[++i];
+        if (word == "--seed") {
+            options.seed = parseNumber<uint32_t>(value);
+        } else if (word == "--events") {
+            options.events = parseNumber<uint64_t>(value);
+        } else if (word == "--size") {
+            options.size = parseWindowSize(value);
+        } else if (word == "--scene") {
+            options.scene = value;
+        } else if (word == "--script") {
+            scriptFile = value;
+        } else {
+            throw std::runtime_error(usage);
+        }
+    }
+    std::ofstream script(scriptFile);
+    if (!script) throw std::runtime_error("cannot write " + scriptFile);
+    try {
+        Monkey(options, script).run();
+    } catch (const std::exception& fault) {
+        std::cerr << "kiboo-monkey: " << fault.what() << "\nkiboo-monkey: kiboo-replay --size " << options.size.width
+                  << 'x' << options.size.height << " --seed " << options.seed << ' ' << scriptFile << " repeats it\n";
+        return 1;
+    }
+    std::cout << "kiboo-monkey: " << options.events << " events, no fault\n";
+    return 0;
+} catch (const std::exception& fault) {
+    std::cerr << "kiboo-monkey: " << fault.what() << '\n';
+    return 1;
+}
