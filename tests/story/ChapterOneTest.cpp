@@ -1,9 +1,5 @@
 #include "story/ChapterOne.h"
 
-#if __has_include("story/Bathroom.h")
-#define KIBOO_HAS_BATHROOM 1
-#endif
-
 namespace kiboo::chapterone {
 namespace {
 
@@ -63,19 +59,10 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_EQ(stepOf(play), 0);
     play.waitUntil([&] { return stepOf(play) == StoryScene::Finished; }, "the end", 1);
     EXPECT_NEAR(play.now() - dried, 0.5, 0.05);
-#ifdef KIBOO_HAS_BATHROOM
     play.waitForScene("Bathroom", 5);
     EXPECT_NEAR(play.now() - dried, 0.5 + 3.5 + 1.0, 0.05);
-#else
-    EXPECT_EQ(storyFrame("PlayArea").exit, &SceneManager::OnBathroom);
-    play.wait(3.6);
-#endif
     EXPECT_THAT(play.loops(), IsEmpty());
-#ifdef KIBOO_HAS_BATHROOM
     EXPECT_EQ(play.count("host IntertialCall"), 2) << "at the wake-up's start and at the bath's";
-#else
-    EXPECT_EQ(play.count("host IntertialCall"), 1);
-#endif
     EXPECT_THAT(play.news(), Not(Contains("host BannerShow_Footer")));
 }
 
