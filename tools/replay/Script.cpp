@@ -60,6 +60,7 @@ std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
     const auto command = words.next<std::string>("a command");
     if (command == "open") return [&, name = words.next<std::string>("a class")] { replay.open(name); };
     if (command == "wait") return [&, duration = words.seconds()] { replay.wait(duration); };
+    if (command == "frame") return [&, step = words.seconds()] { replay.frame(step); };
     if (command == "back") return [&] { replay.back(); };
     if (command == "pause") return [&] { replay.pause(); };
     if (command == "resume") return [&] { replay.resume(); };
