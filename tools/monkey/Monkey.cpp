@@ -65,9 +65,28 @@ void Monkey::liftFingers() {
 void Monkey::play(const std::string& line) {
     script << line << '\n' << std::flush;
     std::istringstream one(line);
-    std::ostringstream ignored;
-    playScript(replay, one, options.heard ? *options.heard : ignored);
+    std::ostringstream heard;
+    // Each problem is a fault, not only those of assets that end a replay.
+    std::vector<Problem> others;
+    playScript(replay, one, heard, [&](const Problem& problem) { others.push_back(problem); });
+    if (options.heard) *options.heard << heard.str() << std::flush;
+    listen(heard.str(), line);
+    for (const Problem& problem : others) throw std::runtime_error("after \"" + line + "\": " + problem.line);
     check(line);
+}
+
+// A looping sound ends with its scene, whatever ended the scene.
+void Monkey::listen(const std::string& heard, const std::string& line) {
+    std::istringstream lines(heard);
+    for (std::string time, kind, what;
+         std::getline(lines, time, '\t') && std::getline(lines, kind, '\t') && std::getline(lines, what);) {
+        if (kind == "loop") loops.push_back(what);
+        if (kind == "stop" && std::ranges::find(loops, what) != loops.end())
+            loops.erase(std::ranges::find(loops, what));
+        if (kind == "scene" && !loops.empty()) {
+            throw std::runtime_error("after \"" + line + "\": " + loops.front() + " sounds on into " + what);
+        }
+    }
 }
 
 std::string Monkey::point() {

@@ -32,7 +32,7 @@ public:
     Monkey(const Options& options, std::ostream& script, Replay& game);
 
     /// Opens the scene, and plays its events. Throws `std::runtime_error` with what went wrong: a problem reported, a
-    /// game index out of its range.
+    /// game index out of its range, a looping sound that outlives its scene.
     void run();
     /// Plays one event, and checks it as `run` does.
     void playOne();
@@ -43,6 +43,7 @@ private:
     std::string nextLine();
     std::string point();
     void play(const std::string& line);
+    void listen(const std::string& heard, const std::string& line);
     void check(const std::string& line);
 
     Options options;
@@ -51,6 +52,7 @@ private:
     std::optional<Replay> own;
     Replay& replay;
     std::vector<int> heldFingers;
+    std::vector<std::string> loops;  ///< that sound now
 };
 
 }  // namespace kiboo
