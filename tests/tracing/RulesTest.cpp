@@ -86,6 +86,18 @@ INSTANTIATE_TEST_SUITE_P(, Arrows,
                                          ArrowCase{&smallLetterLesson, 24, true, 25},
                                          ArrowCase{&smallLetterLesson, 26, true, 26}));
 
+// The hand shows on the top of "7" and runs down it in twelve moves of 0.255 s each.
+TEST(NumberLesson, DemonstratesSevenAtItsOwnPace) {
+    Play play;
+    Tool_Index_number = 7;
+    play.open("Learn_Part2_Trace");
+    play.waitToSee("TraceHand.png", 2);
+    const Seconds shown = play.now();
+    const Vec2 lastCheckpoint{518.06F, 158.27F};
+    while (play.now() - shown < 4 && (play.centreOf("TraceHand.png") - lastCheckpoint).length() > 3.5F) play.frame();
+    EXPECT_NEAR(play.now() - shown, 12 * 0.255, 2.5 / 60);
+}
+
 class LastGlyph : public testing::TestWithParam<const Lesson*> {};
 
 TEST_P(LastGlyph, OffersNoNextOnItsCard) {
