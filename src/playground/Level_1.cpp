@@ -19,7 +19,8 @@ void Level_1::start() {
 }
 
 void Level_1::HandMoveCall() {
-    if (step == Waiting) pointAt(hintHand, P(697, 357), P(687, 347), 0.3);
+    // It rests on the swing a moment before it bobs.
+    if (step == Waiting) bob(hintHand, P(697, 357), P(697, 357), P(687, 347), 0.3);
 }
 
 void Level_1::touchOnGame() {

@@ -75,11 +75,11 @@ void PlaygroundGame::NextShow() {
     if (++playCount == frame.playsForNext) nextBtn->setVisible(true);
 }
 
-void PlaygroundGame::pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) {
+void PlaygroundGame::bob(Sprite* hand, Vec2 at, Vec2 first, Vec2 second, Seconds each) {
     hand->stopAllActions();
     hand->setVisible(true);
-    hand->setPosition(from);
-    hand->run(forever(show(), moveTo(each, to), moveTo(each, from)));
+    hand->setPosition(at);
+    hand->run(forever(show(), moveTo(each, first), moveTo(each, second)));
 }
 
 void PlaygroundGame::dismiss(Sprite* hand) {

@@ -213,6 +213,12 @@ TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
     Play play("Level_1");
     EXPECT_TRUE(play.sees("Hand.png"));
     EXPECT_FALSE(play.sees(nextButton));
+    // The hand rests on the swing for 0.3 s, and then bobs up and to the left of it.
+    const DesignSpace space = play.space();
+    play.wait(0.25);
+    EXPECT_THAT(play.centreOf("Hand.png"), IsNear(space.P(697, 357), 0.5));
+    play.wait(0.35);
+    EXPECT_THAT(play.centreOf("Hand.png"), IsNear(space.P(687, 347), 1));
     // At rest she only breathes; on the swing she travels far.
     const auto travel = [&] {
         float least = INFINITY;
