@@ -109,9 +109,6 @@ Machine::~Machine() {
 void Machine::play() {
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<Seconds>;
-    // After a stall the game slows down rather than leaps.
-    constexpr Seconds longestStep = 0.1;
-
     Director& director = devices->director;
     auto lastFrame = Clock::now();
     auto due = lastFrame;

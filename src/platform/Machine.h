@@ -47,6 +47,9 @@ public:
         Journal journal;
     };
 
+    /// After a stall the game slows down rather than leaps: no frame gives it more time than this.
+    static constexpr Seconds longestStep = 0.1;
+
     /// Throws `std::runtime_error` when there is no screen to be had.
     Machine(Application& game, const Options& options);
     ~Machine();

@@ -10,7 +10,7 @@
 namespace kiboo {
 
 /// Draws with SDL, and decodes pictures on other threads from the moment they are asked for. Without an SDL renderer
-/// it only measures pictures and text, which is all that most tests need.
+/// it only measures pictures and text, which is all that most tests need, and its targets read back clear.
 class Renderer final : public Graphics {
 public:
     Renderer(SDL_Renderer* sdl, Size window, const std::filesystem::path& assetFolder);
