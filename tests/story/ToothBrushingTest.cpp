@@ -140,6 +140,33 @@ TEST(ToothBrushing, AGlassLetGoAwayFromHerMouthComesBackAtOnce) {
     waitForStep(play, PlayArea::Shower, 7);
 }
 
+TEST(ToothBrushing, TheGlassIsCaughtOnItsWayInAndTheGargleBeginsDeafToEveryTap) {
+    Play play("PlayArea");
+    brushUntil(play, PlayArea::Glass);
+    play.wait(0.9);
+    const Vec2 caught = play.centreOf("Water_glass1.png");
+    ASSERT_LT(caught.x, play.window.width) << "still coming in";
+    play.down(caught);
+    play.frame();
+    play.wait(0.2);
+    EXPECT_THAT(play.centreOf("Water_glass1.png"), IsNear(caught, 1)) << "it stays with the finger";
+    for (const auto& hint : play.all("Hand.png")) {
+        EXPECT_GT((hint.box.centre() - brushing(play, 1060, 307)).length(), 10)
+            << "the glass's own hint does not come up while it is held";
+    }
+    play.drag(brushing(play, 567, 353), 0.2);
+    lift(play);
+
+    waitForStep(play, PlayArea::Gargle, 5);
+    play.news();
+    play.wait(1.7);
+    play.tapAt(play.space().raw(45, 595));
+    EXPECT_THAT(play.news(), IsEmpty()) << "not even the back button";
+    play.wait(0.2);
+    play.tapAt(play.space().raw(45, 595));
+    play.waitForScene("LevelScreen", 1);
+}
+
 TEST(ToothBrushing, TheShowerLetGoEarlyKeepsItsBubblesAndSheOpensHerEyes) {
     Play play("PlayArea");
     brushUntil(play, PlayArea::Shower);
