@@ -1,3 +1,6 @@
+#include <ranges>
+#include <set>
+
 #include "story/StoryTestScene.h"
 
 namespace kiboo::storytest {
@@ -98,6 +101,34 @@ TEST(StoryFrame, TheBagScenesEndChainKeepsInputLockedAndAsksForTheFooterAfterIts
     EXPECT_EQ(play.scene(), "LockedStory");
     play.waitUntil([] { return exits == 1; }, "the exit", 1);
     EXPECT_THAT(play.news(), Contains("host BannerShow_Footer"));
+}
+
+TEST(StoryFrame, PraisesGoRoundTheirCycleOfThirteenFromARandomStepOfTheFirstEleven) {
+    const std::vector<std::string> cycle{
+        "Excellent.mp3",    "thatsGreat.mp3",   "awesome1.mp3", "excellent_01.mp3", "fantastic.mp3",
+        "good_job_01.mp3",  "nice.mp3",         "Awesome.mp3",  "perfect-04.mp3",   "Superb.mp3",
+        "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3",
+    };
+    std::set<size_t> starts;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        Play play({.seed = seed});
+        Story& story = open<QuickStory>(play);
+        play.news();
+        for (size_t praise = 0; praise <= cycle.size(); ++praise) story.RandomSound();
+        std::vector<std::string> heard;
+        for (const std::string& event : play.news()) heard.push_back(event.substr(event.find(' ') + 1));
+        ASSERT_EQ(heard.size(), cycle.size() + 1);
+        size_t start = 0;
+        while (start < 11 &&
+               !std::ranges::equal(std::views::iota(start, start + cycle.size()), heard | std::views::take(13), {},
+                                   [&](size_t step) { return cycle[step % cycle.size()]; })) {
+            ++start;
+        }
+        EXPECT_LT(start, 11U) << "seed " << seed << " began outside the first eleven, or left the order";
+        EXPECT_EQ(heard.back(), heard.front()) << "thirteen praises come back to the first";
+        starts.insert(start);
+    }
+    EXPECT_GT(starts.size(), 1U) << "each scene starts the cycle somewhere else";
 }
 
 }  // namespace

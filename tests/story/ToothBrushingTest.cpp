@@ -140,6 +140,33 @@ TEST(ToothBrushing, AGlassLetGoAwayFromHerMouthComesBackAtOnce) {
     waitForStep(play, PlayArea::Shower, 7);
 }
 
+TEST(ToothBrushing, TheGlassIsCaughtOnItsWayInAndTheGargleBeginsDeafToEveryTap) {
+    Play play("PlayArea");
+    brushUntil(play, PlayArea::Glass);
+    play.wait(0.9);
+    const Vec2 caught = play.centreOf("Water_glass1.png");
+    ASSERT_LT(caught.x, play.window.width) << "still coming in";
+    play.down(caught);
+    play.frame();
+    play.wait(0.2);
+    EXPECT_THAT(play.centreOf("Water_glass1.png"), IsNear(caught, 1)) << "it stays with the finger";
+    for (const auto& hint : play.all("Hand.png")) {
+        EXPECT_GT((hint.box.centre() - brushing(play, 1060, 307)).length(), 10)
+            << "the glass's own hint does not come up while it is held";
+    }
+    play.drag(brushing(play, 567, 353), 0.2);
+    lift(play);
+
+    waitForStep(play, PlayArea::Gargle, 5);
+    play.news();
+    play.wait(1.7);
+    play.tapAt(play.space().raw(45, 595));
+    EXPECT_THAT(play.news(), IsEmpty()) << "not even the back button";
+    play.wait(0.2);
+    play.tapAt(play.space().raw(45, 595));
+    play.waitForScene("LevelScreen", 1);
+}
+
 TEST(ToothBrushing, TheShowerLetGoEarlyKeepsItsBubblesAndSheOpensHerEyes) {
     Play play("PlayArea");
     brushUntil(play, PlayArea::Shower);
@@ -157,6 +184,42 @@ TEST(ToothBrushing, TheShowerLetGoEarlyKeepsItsBubblesAndSheOpensHerEyes) {
     soapTheFace(play, 150);
     lift(play);
     waitForStep(play, PlayArea::Towel, 2);
+}
+
+std::vector<int> bubblesOf(const Play& play) {
+    std::vector<int> opacities;
+    for (const auto& bubble : play.all("bath_bubble_main.png")) opacities.push_back(bubble.opacity);
+    return opacities;
+}
+
+TEST(ToothBrushing, TheShowerSoundsWhileHeldAndTheTowelWipesWhatItLeftDownToOne) {
+    Play play("PlayArea");
+    brushUntil(play, PlayArea::Shower);
+    play.down(play.centreOf("Sawer_1.png"));
+    play.frame();
+    play.drag(brushing(play, 900, 150), 0.2);
+    EXPECT_THAT(play.loops(), ElementsAre("Shower.mp3")) << "away from her face too";
+    lift(play);
+    EXPECT_THAT(play.loops(), IsEmpty());
+    EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 0));
+
+    const int praised = play.count("sound particle.mp3");
+    soapTheFace(play, 243);
+    EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 244)) << "the lead's reward, and the followers with it";
+    EXPECT_EQ(play.count("sound particle.mp3"), praised + 1);
+    lift(play);
+    waitForStep(play, PlayArea::Towel, 2);
+    play.wait(1.0);
+
+    dryTheFace(play, 242);
+    EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 1)) << "243 wipes from 244";
+    EXPECT_EQ(play.count("sound particle.mp3"), praised + 2);
+    rubAt(play, play.fingerAt(), 1);
+    std::vector<int> wiped(8, 1);
+    wiped.front() = 0;
+    EXPECT_EQ(bubblesOf(play), wiped) << "the lead is wiped off and the event ends there";
+    lift(play);
+    play.waitToSee("Baby_Teeth6.png", 1);
 }
 
 TEST(ToothBrushing, DryAndSmilingSheLeavesForTheBathWithTheBackButtonAnsweringAtTheEnd) {
