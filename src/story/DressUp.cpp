@@ -25,9 +25,10 @@ const std::array<DressUp::Item, 4> DressUp::items{{
 
 void DressUp::build() {
     buildRoom();
+    buildHints();
+    // After the chair, so that of two things at one depth she is drawn in front.
     baby.emplace(*this, standing);
     baby->sway();
-    buildHints();
     dropZone = Drag::addDropZone(*this, {3 * m, 2.5 * m});
     dropZone->setPosition(P(cupboardZone.x, cupboardZone.y));
     drag.emplace(*this, dropZone, hintHand, targetHand);

@@ -62,6 +62,27 @@ TEST(Breakfast, SheOpensWideForAPieceNearHerMouthAndAPieceLetGoGoesBackToItsPlat
     EXPECT_EQ(running().step, 5);
 }
 
+// Input is off from a bite until she has chewed, so that a second piece cannot follow the first into her mouth.
+TEST(Breakfast, WhileSheChewsThePlateGivesNothingAndTheNextPieceComesASecondAndAHalfAfterTheBite) {
+    Play play("Breakfast");
+    awaitTask(play, 5);
+    play.down(play.centreOf("Dish2.png"));
+    play.frame();
+    const Seconds bitten = moveUntil(play, mouthOf(play), [] { return running().dragItem == 0; });
+    play.up(mouthOf(play));
+    play.wait(1.3);
+    play.news();
+    play.tapAt(play.centreOf("Dish2.png"));
+    EXPECT_THAT(play.news(), IsEmpty()) << "she is still chewing";
+    play.waitUntil([&] { return play.now() - bitten > 1.5; }, "the chewing to end", 1);
+    play.frame();
+    play.news();
+    play.down(play.centreOf("Dish2.png"));
+    play.frame();
+    EXPECT_THAT(play.news(), testing::ElementsAre("sound 10 - tools selcet.mp3"));
+    EXPECT_EQ(running().dragItem, 6) << "the second piece of fruit";
+}
+
 TEST(Breakfast, TheMilkSinksForFiveSecondsWithEightSipsAndTheEmptyGlassGoesBack) {
     Play play("Breakfast");
     const Moves moves = breakfastMoves();
