@@ -74,8 +74,12 @@ inline std::vector<StoryRoute> storyRoutes() {
          {
              {PlayArea::BrushToTap, "Hand.png", brushToTheTap},
              {PlayArea::OpenPaste, "Hand.png", tapHint},
-             {PlayArea::PasteOnBrush, "Toothpaste1.png",
-              [](Play& play) { play.carry(play.centreOf("Toothpaste1.png"), brushing(play, 386, 252)); }},
+             // The tube is held open, shut before its first pick and squeezed after it.
+             {PlayArea::PasteOnBrush, "Hand.png",
+              [](Play& play) {
+                  const char* tube = play.sees("Toothpaste2.png") ? "Toothpaste2.png" : "Toothpaste1.png";
+                  play.carry(play.centreOf(tube), brushing(play, 386, 252));
+              }},
              {PlayArea::Brushing, nullptr, rubbing(brushTheTeeth, 40)},
              {PlayArea::RinseBrush, "Hand.png", tapHint},
              {PlayArea::CloseTapOnBrush, "Hand.png", tapHint},
@@ -147,8 +151,12 @@ inline void playStory(Play& play, const StoryRoute& route, std::optional<size_t>
         const Task* task = ready();
         if (!task) {
             if (play.now() - began > 300) {
+                std::string seen;
+                for (const Play::Seen& one : play.dump()) {
+                    if (one.opacity > 0 && one.box.intersects(Rect::of(play.window))) seen += " " + one.what;
+                }
                 throw std::runtime_error(route.scene + " awaits step " + std::to_string(stepNow()) +
-                                         " and shows no task that the child can do");
+                                         " and shows no task that the child can do; it shows" + seen);
             }
             play.frame();
             continue;
