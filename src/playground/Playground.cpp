@@ -75,7 +75,7 @@ void PlaygroundGame::NextShow() {
     if (++playCount == frame.playsForNext) nextBtn->setVisible(true);
 }
 
-void PlaygroundGame::pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) const {
+void PlaygroundGame::pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) {
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setPosition(from);

@@ -51,7 +51,7 @@ protected:
     /// One more play is over; the Next button shows when it is the one that was due.
     void NextShow();
     /// The hand bobs between two points, forever.
-    void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) const;
+    static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each);
     static void dismiss(Sprite* hand);
     static void playSelect();
 

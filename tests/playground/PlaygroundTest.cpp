@@ -1,4 +1,5 @@
 #include "engine/Services.h"
+#include "platform/Files.h"
 #include "platform/Machine.h"
 #include "support/Hints.h"
 
@@ -305,6 +306,40 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
     EXPECT_FALSE(play.sees("Swing_Baby_L.json"));  // input is back only 3.12 s after the tap
     play.wait(1.5);
     EXPECT_TRUE(play.sees("Hand1.png"));
+}
+
+// A spoilt skeleton is named, the girl is missing from the slide, and the game goes on.
+TEST(SlideGame, NamesASpoiltSkeletonAndGoesOn) {
+    const std::string json = readFile(usualAssetFolder() / "Swing_Baby_L.json");
+    const std::string lastAnimation = "\"IDL Doun\"";
+    ASSERT_NE(json.find(lastAnimation), std::string::npos);
+    struct Spoil {
+        std::string bytes;
+        const char* why;
+    };
+    const Spoil spoils[] = {
+        {json.substr(0, json.size() / 2), "not JSON"},
+        {std::string(json).replace(json.find(lastAnimation), lastAnimation.size(), "\"IDL Down\""), "IDL Doun"},
+    };
+    for (const auto& [bytes, why] : spoils) {
+        const SpoilableAssets assets;
+        assets.replace("Swing_Baby_L.json", bytes);
+        Replay game({.assetFolder = assets.path});
+        game.open("Level_2");
+        game.wait(1.6);
+        const DesignSpace space({1136, 640}, 0);
+        game.down(space.P(247, 409));
+        game.drag(space.P(480, 470), 0.5);
+        game.up(space.P(480, 470));
+        game.wait(0.2);
+        game.tap(space.P(480, 480));
+        game.wait(3.5);
+        std::vector<std::string> lines;
+        for (const Problem& problem : game.takeProblems()) lines.push_back(problem.line);
+        EXPECT_THAT(lines,
+                    ElementsAre(testing::AllOf(testing::HasSubstr("\"Swing_Baby_L.json\""), testing::HasSubstr(why))));
+        EXPECT_EQ(std::ranges::count(game.events, "cheer_star.mp3", &Replay::Event::what), 1) << why;
+    }
 }
 
 TEST(RopeGame, TheFirstTapHandsHerTheRopeAndEveryLaterTapIsASkip) {

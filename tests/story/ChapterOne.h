@@ -3,6 +3,7 @@
 // Chapter one played as a child plays it: each task by a touch where the hint points, or by carrying and rubbing.
 
 #include "engine/Director.h"
+#include "story/Baby_Bed.h"
 #include "story/PlayArea.h"
 #include "story/ToiletScene.h"
 #include "support/Play.h"

@@ -60,6 +60,32 @@ TEST(DressUp, TheBrushCombsHerHairAtItsFirstTouchAndTheDressFollowsASecondAfterI
     EXPECT_NEAR(play.now() - released, 1.0, 0.05);
 }
 
+TEST(DressUp, ASecondFingerOnTheBrushTakesItOverAndTheFirstLetsGoOfNothing) {
+    Play play("DressUp");
+    reach(play, 1);
+    awaitTask(play, 2);
+    play.down(play.centreOf("Hair_tool.png"), 0);
+    play.frame();
+    play.move(design(play, 300, 300), 0);
+    play.frame();
+    play.news();
+    play.down(design(play, 300, 300), 1);
+    play.frame();
+    EXPECT_THAT(play.news(), testing::ElementsAre("sound 10 - tools selcet.mp3"));
+    play.up(design(play, 300, 300), 0);
+    play.frame();
+    EXPECT_THAT(play.centreOf("Hair_tool.png"), IsNear(design(play, 300, 300), 1)) << "still held";
+    for (int event = 1; event <= 20; ++event) {
+        play.move(design(play, 300, 300) + (design(play, 597, 579) - design(play, 300, 300)) * (event / 20.0), 1);
+        play.frame();
+    }
+    EXPECT_TRUE(play.sees("Baby_dresup_Hair_1.png"));
+    play.up(design(play, 597, 579), 1);
+    play.frame();
+    EXPECT_THAT(play.centreOf("Hair_tool.png"), IsNear(design(play, 138, 339), 1));
+    awaitTask(play, 3);
+}
+
 TEST(DressUp, TheDressLetGoBesideHerGoesHomeAtOnceAndItsHintComesBack) {
     Play play("DressUp");
     reach(play, 2);

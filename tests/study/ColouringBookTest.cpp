@@ -66,11 +66,13 @@ TEST_P(ColouringInEveryWindow, PaintsUnderTheFingerWithoutGapsOrFringe) {
     const Shot after = book.look();
 
     const float radius = 12 * book.space().m * 1.4F;
+    const int reach = static_cast<int>(radius) + 3;
     int blank = 0;
     for (const float y : {from.y, book.onPage(0, 120).y}) {
-        for (float x = from.x; x <= to.x; x += 1) {
-            for (float dy = -radius - 3; dy <= radius + 3; dy += 1) {
-                const Vec2 point{x, y + dy};
+        for (int step = 0; from.x + step <= to.x; ++step) {
+            for (int across = -reach; across <= reach; ++across) {
+                const auto dy = static_cast<float>(across);
+                const Vec2 point{from.x + static_cast<float>(step), y + dy};
                 if (before.at(point) != white) continue;
                 ++blank;
                 const Color seen = after.at(point);

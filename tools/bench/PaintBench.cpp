@@ -1,9 +1,10 @@
 // The colouring books' costliest moment: one move of the finger that paints a long stroke.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
+#include <array>
 #include <chrono>
+#include <ctime>
 
 #include "common/DesignSpace.h"
 #include "engine/Director.h"
@@ -37,15 +38,15 @@ void SwipeAcrossThePage(benchmark::State& state) {
     replay.frame();
 
     const Vec2 centre = space.raw(568, 340);
-    const Vec2 corners[] = {centre + Vec2{-215, -260} * space.m, centre + Vec2{215, 260} * space.m};
+    const std::array corners{centre + Vec2{-215, -260} * space.m, centre + Vec2{215, 260} * space.m};
     replay.down(corners[0]);
     replay.frame();
 
     size_t draws = 0;
     int64_t swipes = 0;
     double wall = 0;
-    for (auto _ : state) {
-        replay.move(corners[(swipes + 1) % 2]);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        replay.move(corners.at((swipes + 1) % 2));
         const size_t before = replay.machine().drawCalls();
         const auto start = std::chrono::steady_clock::now();
         const double startOnThread = threadSeconds();
