@@ -1,7 +1,7 @@
 #include "engine/Services.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
-#include "support/Play.h"
+#include "support/Hints.h"
 
 namespace kiboo {
 namespace {
@@ -13,13 +13,8 @@ constexpr const char* nextButton = "BT_Next_Screen.png";
 constexpr const char* select = "sound 10 - tools selcet.mp3";
 constexpr const char* cheer = "sound cheer_star.mp3";
 
-/// Where a hint hand's finger is: "Hand.png" points down and left, "Hand1.png" up.
 Vec2 tipOf(const Play& play, const std::string& hand, Degrees turn = 0, double scale = 1) {
-    const Vec2 tip = hand == "Hand.png" ? Vec2{-35, -40} : Vec2{-15, 52};
-    const double cosine = std::cos(radians(turn));
-    const double sine = std::sin(radians(turn));
-    const Vec2 turned{tip.x * cosine + tip.y * sine, -tip.x * sine + tip.y * cosine};
-    return play.centreOf(hand) + turned * (scale * play.space().m);
+    return hintTipOf(play, hand, turn, scale);
 }
 
 /// The share of the box's inner part whose colour differs between the two shots.

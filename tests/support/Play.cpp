@@ -73,6 +73,14 @@ Play::Lines Play::loops() const {
     return sounding;
 }
 
+void Play::forgetEvents() {
+    const auto started =
+        std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; });
+    events.erase(events.begin(), started == events.rend() ? events.end() : std::prev(started.base()));
+    eventsTold = 0;
+    eventsPrinted = 0;
+}
+
 std::vector<Play::Seen> Play::all(const std::string& what) const {
     std::vector<Seen> matches = dump();
     std::erase_if(matches, [&](const Seen& seen) { return seen.what != what; });

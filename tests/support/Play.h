@@ -48,6 +48,8 @@ public:
     int count(const std::string& event) const;
     /// The loops that sound now.
     Lines loops() const;
+    /// Forgets what happened, but for the start of the scene on screen, so that a long run does not pile up events.
+    void forgetEvents();
 
     /// Whether it is in the window, and neither hidden nor transparent.
     bool sees(const std::string& what) const;

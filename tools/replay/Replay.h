@@ -69,6 +69,8 @@ public:
     Vec2 fingerAt(int finger = 0) const { return fingers.at(finger); }
 
     std::vector<Event> events;
+    /// How many of them a script has printed.
+    size_t eventsPrinted = 0;
 
 private:
     static constexpr int framesPerSecond = 60;

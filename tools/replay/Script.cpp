@@ -81,11 +81,11 @@ std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
 }
 
 void printNews(Replay& replay, std::ostream& out, const std::function<void(const Problem&)>& other) {
-    for (const auto& [time, kind, what] : replay.events) {
+    for (; replay.eventsPrinted < replay.events.size(); ++replay.eventsPrinted) {
+        const auto& [time, kind, what] = replay.events[replay.eventsPrinted];
         out << std::setprecision(3) << time << '\t' << kind << '\t' << what << '\n';
     }
     out.flush();
-    replay.events.clear();
     for (const Problem& problem : replay.takeProblems()) {
         if (problem.isAsset) throw std::runtime_error(problem.line);
         if (other) {
