@@ -80,12 +80,14 @@ Shot Shot::load(const std::filesystem::path& png) {
 // In the order in which they need each other.
 struct Machine::Devices {
     Devices(const Application& game, const Options& options)
-        : window(windowFor(game, options)),
+        : offscreen(options.screen == Screen::Offscreen),
+          window(windowFor(game, options)),
           renderer(window ? window->renderer() : nullptr, window ? window->size() : options.size, options.assetFolder),
           mixer(options.assetFolder, options.screen >= Screen::Offscreen ? "dummy" : nullptr),
           files(options.assetFolder, options.dataFolder),
           services(renderer, mixer, files, options.seed, options.journal) {}
 
+    bool offscreen;
     std::unique_ptr<Window> window;
     Renderer renderer;
     Mixer mixer;
@@ -183,6 +185,8 @@ void Machine::drawFrame() {
     if (!devices->window) return;
     devices->renderer.drawWindow(drawing);
     devices->renderer.present();
+    // Nobody shows an offscreen picture, and its drawing would pile up unfinished.
+    if (devices->offscreen) devices->renderer.finish();
 }
 
 Shot Machine::shot() {
@@ -198,6 +202,10 @@ void Machine::finishLoading() {
 
 size_t Machine::decodeWaits() const {
     return devices->renderer.decodeWaits();
+}
+
+std::string Machine::graphicsName() const {
+    return devices->renderer.describe();
 }
 
 }  // namespace kiboo

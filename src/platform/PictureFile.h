@@ -15,7 +15,7 @@ inline constexpr Uint32 texturePixels = SDL_PIXELFORMAT_ARGB8888;
 /// pixel a unit, all of it ink. Faults are reported as bad assets.
 struct PictureFile {
     std::filesystem::path path;
-    Size size;       ///< design units
+    Size size;  ///< design units
     Size pixels;
     SDL_Rect ink{};  ///< pixels from the top left
     bool opaque = false;

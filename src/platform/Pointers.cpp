@@ -21,7 +21,9 @@ void translateFinger(const SDL_TouchFingerEvent& finger, Size window, InputQueue
 
 void translateInput(const SDL_Event& event, Size window, InputQueue& input) {
     const auto pointOf = [&](const auto& mouse) { return Vec2{mouse.x, window.height - static_cast<float>(mouse.y)}; };
-    const auto isRealClick = [&] { return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT; };
+    const auto isRealClick = [&] {
+        return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
+    };
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -131,7 +131,8 @@ PicturePtr Renderer::createTarget(Size pixels) {
 
 void Renderer::makeTarget(Texture& texture) {
     texture.handle.reset(SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_TARGET,
-                                           static_cast<int>(texture.size.width), static_cast<int>(texture.size.height)));
+                                           static_cast<int>(texture.size.width),
+                                           static_cast<int>(texture.size.height)));
     if (!texture.handle) {
         reportProblem(std::string("cannot make a canvas: ") + SDL_GetError());
     } else if (const Surface& kept = texture.keptPixels) {
@@ -208,6 +209,24 @@ void Renderer::present() {
         upload(*texture);
         if (steady_clock::now() > deadline) break;
     }
+}
+
+void Renderer::finish() {
+    using Finish = void (*)();
+    SDL_RenderFlush(sdl);
+    if (const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
+}
+
+std::string Renderer::describe() const {
+    SDL_RendererInfo info{};
+    if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0) return "nothing";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned rendererName = 0x1F01;  // GL_RENDERER
+    const GetString getString = std::string_view(info.name).starts_with("opengl")
+                                    ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
+                                    : nullptr;
+    const unsigned char* device = getString ? getString(rendererName) : nullptr;
+    return std::string(info.name) + (device ? ": " + std::string(reinterpret_cast<const char*>(device)) : "");
 }
 
 Surface Renderer::read(SDL_Texture* target, Size size, Uint32 format) {

@@ -27,6 +27,8 @@ public:
     Surface readWindow();
     /// Shows the frame, then spends a little of the time before the next on pictures that will be needed later.
     void present();
+    /// Returns when everything drawn so far is in its pixels.
+    void finish();
 
     /// Copies render targets to memory, from where `recover` can bring them back.
     void keepTargets();
@@ -34,6 +36,8 @@ public:
     void recover();
 
     void finishDecoding() { workers.waitUntilIdle(); }
+    /// Such as "opengl: llvmpipe (LLVM 15.0.6, 256 bits)", for a benchmark's notes.
+    std::string describe() const;
     /// How often a drawing has had to wait for a picture to be decoded.
     size_t decodeWaits() const { return waits; }
 

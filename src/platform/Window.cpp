@@ -50,7 +50,8 @@ Window::Window(const SurfaceAttributes& surface, Size wanted, Kind kind)
     if (!window) fail("cannot open a window");
 
     const Uint32 vsync = kind == Kind::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    ownRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    ownRenderer.reset(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
     if (!ownRenderer) fail("cannot draw in the window");
     SDL_RenderSetLogicalSize(ownRenderer.get(), width, height);
     SDL_StopTextInput();
