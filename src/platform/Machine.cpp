@@ -1,6 +1,9 @@
 #include "platform/Machine.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <charconv>
 #include <chrono>
@@ -97,6 +100,12 @@ struct Machine::Devices {
 };
 
 Machine::Machine(Application& game, const Options& options) : game(game) {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte, and are decoded on other threads. Each in a mapping of its own, they give
+    // their memory back the moment they go, and a day's memory stays that of its largest scene, not the sum of all.
+    constexpr int ownMappingFrom = 1 << 20;  // bytes
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+#endif
     if (options.screen == Screen::None) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     devices = std::make_unique<Devices>(game, options);
     if (!game.launch()) throw std::runtime_error("the game did not launch");
