@@ -41,7 +41,20 @@ double memory(const char* field) {
 struct FrameCost {
     double game;   ///< input, actions, particles and the drawing list, in seconds
     double whole;  ///< with the real drawing
+    double cover;  ///< how many windows the drawn quads would fill
+    size_t batches;
 };
+
+// The quads' area, in windows.
+double coverOf(const DrawList& list) {
+    double area = 0;
+    for (const DrawList::Quad& quad : list.quads()) {
+        const Vec2 across = quad[1].position - quad[0].position;
+        const Vec2 up = quad[3].position - quad[0].position;
+        area += std::abs(across.x * up.y - across.y * up.x);
+    }
+    return area / (window.width * window.height);
+}
 
 // One frame as the game's own loop runs it.
 FrameCost timedFrame(Replay& replay) {
@@ -49,11 +62,13 @@ FrameCost timedFrame(Replay& replay) {
     replay.frame();
     const double played = since(start);
     const auto building = Clock::now();
-    benchmark::DoNotOptimize(director().drawing().quads().data());
+    const DrawList& list = director().drawing();
     const double built = since(building);
+    const double cover = coverOf(list);
+    const size_t batches = list.batches().size();
     const auto drawing = Clock::now();
     replay.machine().drawFrame();
-    return {played + built, played + since(drawing)};
+    return {played + built, played + since(drawing), cover, batches};
 }
 
 // A child's finger, seeded: every third of a second a tap or a slow drag, anywhere below the buttons along the top.
@@ -123,16 +138,16 @@ void settle(Replay& replay) {
     }
 }
 
-// From the tap that calls the scene's navigation operation to the new scene's first frame on screen, with frames paced
-// at 60 a second as the game's loop paces them, less the time that a fade is meant to take before the scene comes in.
+// The navigation operation that a tap calls, which builds the new scene, and the new scene's first frame on screen, its
+// waits for pictures included. The frames of a fade in between are the old scene's or black, and not counted here.
 double change(Replay& replay, const std::string& sceneClass) {
     const Scene* before = director().runningScene();
     const auto tap = Clock::now();
     replay.open(sceneClass);
-    double clock = since(tap);
+    const double built = since(tap);
     for (int frame = 1; frame <= longestChange; ++frame) {
-        clock = std::max(clock, frame * frameTime) + timedFrame(replay).whole;
-        if (director().runningScene() != before) return clock - (frame - 1) * frameTime;
+        const double drawn = timedFrame(replay).whole;
+        if (director().runningScene() != before) return built + drawn;
     }
     throw std::runtime_error(sceneClass + " never came");
 }
@@ -158,7 +173,10 @@ SceneFigures playScene(Replay& replay, const std::string& sceneClass) {
         hand.act(replay, frame);
         const size_t waits = replay.machine().decodeWaits();
         const size_t lateBefore = late.size();
-        figures.play.push_back(timedFrame(replay));
+        const FrameCost cost = timedFrame(replay);
+        // A tap that leaves builds the next scene at once: that is the next scene's change.
+        if (director().isChangingScene()) continue;
+        figures.play.push_back(cost);
         figures.waits += replay.machine().decodeWaits() - waits;
         figures.late.insert(figures.late.end(), late.begin() + static_cast<ptrdiff_t>(lateBefore), late.end());
     }
@@ -200,9 +218,13 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
     const SceneFigures& figures = theDay().scenes.at(sceneClass);
     std::vector<double> game;
     std::vector<double> whole;
-    for (const auto& [gameTime, wholeTime] : figures.play) {
-        game.push_back(gameTime);
-        whole.push_back(wholeTime);
+    double cover = 0;
+    double batches = 0;
+    for (const FrameCost& frame : figures.play) {
+        game.push_back(frame.game);
+        whole.push_back(frame.whole);
+        cover += frame.cover / static_cast<double>(figures.play.size());
+        batches += static_cast<double>(frame.batches) / static_cast<double>(figures.play.size());
     }
     for (auto _ : state) state.SetIterationTime(percentile(game, 0.5));
     const double slowest = std::ranges::max(whole);
@@ -214,6 +236,8 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
     state.counters["late"] = static_cast<double>(figures.late.size());
     state.counters["change_ms"] = 1000 * figures.changeSeconds;
     state.counters["rss_MB"] = figures.residentMB;
+    state.counters["cover"] = cover;
+    state.counters["batches"] = batches;
     std::string label = figures.reopened > 0 ? "came back " + std::to_string(figures.reopened) + "x" : "";
     for (const std::string& file : figures.late) label += " late:" + file;
     state.SetLabel(label);
