@@ -49,11 +49,21 @@ public:
 
     // The same as steps of a sequence.
 
-    Action touchOn() { return [this] { TouchEnable(true); }; }
-    Action touchOff() { return [this] { TouchEnable(false); }; }
-    static Action sound(const std::string& file) { return [file] { CallSound(file); }; }
-    Action praise() { return [this] { RandomSound(); }; }
-    Action burst(Vec2 point, const std::string& file) { return [=, this] { CallPartical(point, file); }; }
+    Action touchOn() {
+        return [this] { TouchEnable(true); };
+    }
+    Action touchOff() {
+        return [this] { TouchEnable(false); };
+    }
+    static Action sound(const std::string& file) {
+        return [file] { CallSound(file); };
+    }
+    Action praise() {
+        return [this] { RandomSound(); };
+    }
+    Action burst(Vec2 point, const std::string& file) {
+        return [=, this] { CallPartical(point, file); };
+    }
     /// Calls one of the scene's own operations: `run(wait(0.8), call(&Baby_Bed::LipsChang))`.
     template <class Screen>
     Action call(void (Screen::*operation)()) {

@@ -5,7 +5,7 @@
 
 #include "app/Game.h"
 #include "app/HostBridge.h"
-#include "desktop/Pictures.h"
+#include "desktop/HostAnswers.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
 
@@ -22,14 +22,6 @@ A day with a little girl, for children of two to five. Play with a finger or the
   --help         show this
   --version      show the version
 )";
-
-// The desktop shows no advertising and opens no link, so it lets those calls pass. A coloured picture is kept in the
-// user's pictures, a new file each time.
-void answerHostCall(const std::string& method, const std::filesystem::path& dataFolder) {
-    if (method == "ImageAddInJava") {
-        keepPicture(dataFolder / "screeshot.png", usualPicturesFolder() / "Kiboo", std::time(nullptr));
-    }
-}
 
 }  // namespace
 

@@ -17,8 +17,8 @@ struct Placement {
     int z = 0;              ///< under 0 is behind the parent; equal z draws in the order added
     Vec2 anchor{0.5, 0.5};  ///< as a share of the size
     Degrees rotation = 0;
-    int opacity = 255;  ///< does not pass to children
-    Color color{};      ///< a tint; does not pass to children
+    int opacity = 255;     ///< does not pass to children
+    Color color{};         ///< a tint; does not pass to children
     bool flipped = false;  ///< mirrors the picture within its box, and leaves children alone
     bool hidden = false;   ///< passes to children
 };

@@ -97,7 +97,7 @@ std::vector<File::Bone> inFamilyOrder(const std::vector<File::Bone>& listed) {
             line.push_back(bone);
         }
         int below = bone < 0 ? -1 : depth[bone];
-        for (auto step = line.rbegin(); step != line.rend(); ++step) depth[*step] = ++below;
+        for (size_t above = line.size(); above-- > 0;) depth[line[above]] = ++below;
     }
     std::vector<int> order(listed.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);

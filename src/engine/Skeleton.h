@@ -52,8 +52,8 @@ struct SkeletonFile {
     std::map<std::string, Animation, std::less<>> animations;
 
     /// Both throw `std::runtime_error`, saying what is wrong.
-    static Atlas parseAtlas(const std::string& text);
-    static SkeletonFile parse(const std::string& text, const Atlas& atlas);
+    static Atlas parseAtlas(const std::string& source);
+    static SkeletonFile parse(const std::string& source, const Atlas& atlas);
 };
 
 /// A jointed figure whose pictures hang on a tree of bones, and who plays one animation at a time in a loop. Its

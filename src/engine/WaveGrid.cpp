@@ -9,11 +9,13 @@ DrawList::Vertex WaveGrid::waved(const DrawList::Quad& quad, Vec2 share, Size vi
     constexpr double eyeDistance = 554;  // sees 60 degrees of a window 640 high
     constexpr double radiansPerUnit = 0.01;
     const auto within = [&](Vec2 DrawList::Vertex::*field) {
-        return quad[0].*field + (quad[1].*field - quad[0].*field) * share.x + (quad[3].*field - quad[0].*field) * share.y;
+        return quad[0].*field + (quad[1].*field - quad[0].*field) * share.x +
+               (quad[3].*field - quad[0].*field) * share.y;
     };
     const Vec2 flat = within(&DrawList::Vertex::position);
     const double along = (flat.x + view.height - flat.y) * 640 / view.height;
-    const double lift = wave.amplitude * std::sin(radians(360) * wave.waves * elapsed / wave.duration + along * radiansPerUnit);
+    const double lift =
+        wave.amplitude * std::sin(radians(360) * wave.waves * elapsed / wave.duration + along * radiansPerUnit);
     const Vec2 seen = view.centre() + (flat - view.centre()) * (eyeDistance / (eyeDistance - lift));
     return {seen, quad[0].tint, quad[0].opacity, within(&DrawList::Vertex::texel)};
 }

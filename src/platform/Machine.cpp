@@ -111,14 +111,15 @@ Machine::Machine(Application& game, const Options& options) : game(game) {
     if (!game.launch()) throw std::runtime_error("the game did not launch");
 }
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+    devices.reset();
+    // The devices have let go of their subsystems; this also forgets the hints that were set for them.
+    SDL_Quit();
+}
 
 void Machine::play() {
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<Seconds>;
-    // After a stall the game slows down rather than leaps.
-    constexpr Seconds longestStep = 0.1;
-
     Director& director = devices->director;
     auto lastFrame = Clock::now();
     auto due = lastFrame;
@@ -215,6 +216,10 @@ size_t Machine::decodeWaits() const {
 
 std::string Machine::graphicsName() const {
     return devices->renderer.describe();
+}
+
+size_t Machine::drawCalls() const {
+    return devices->renderer.drawCalls();
 }
 
 }  // namespace kiboo

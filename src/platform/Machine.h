@@ -47,6 +47,9 @@ public:
         Journal journal;
     };
 
+    /// After a stall the game slows down rather than leaps: no frame gives it more time than this.
+    static constexpr Seconds longestStep = 0.1;
+
     /// Throws `std::runtime_error` when there is no screen to be had.
     Machine(Application& game, const Options& options);
     ~Machine();
@@ -70,6 +73,8 @@ public:
     size_t decodeWaits() const;
     /// What draws, such as "opengl: llvmpipe".
     std::string graphicsName() const;
+    /// How many draw calls have gone to the graphics device.
+    size_t drawCalls() const;
 
 private:
     struct Devices;

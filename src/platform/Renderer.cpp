@@ -173,6 +173,7 @@ void Renderer::submit(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(sdl, modeOf(batch.blend));
         const DrawList::Vertex& first = list.quads()[batch.firstQuad][0];
         const auto quads = static_cast<int>(batch.quadCount);
+        ++draws;
         SDL_RenderGeometryRaw(sdl, handle, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.tint),
                               stride, &first.texel.x, stride, 4 * quads, quadIndices.data(), 6 * quads, sizeof(int));
     }
@@ -244,7 +245,12 @@ Surface Renderer::readWindow() {
 
 std::optional<std::string> Renderer::encodePng(Picture& target) {
     SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
-    if (const Surface pixels = handle ? read(handle, target.size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
+    const auto blank = [&] {
+        return Surface{SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(target.size.width), static_cast<int>(target.size.height), 32, SDL_PIXELFORMAT_RGBA32)};
+    };
+    // With nothing drawn there is nothing to read back: the picture is as clear as it began.
+    if (const Surface pixels = !sdl ? blank() : handle ? read(handle, target.size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
         // Room for pixels that do not compress at all.
         std::string png(size_t{5} * pixels->w * pixels->h + 4096, '\0');
         const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromMem(png.data(), static_cast<int>(png.size()))};

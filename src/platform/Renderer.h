@@ -10,7 +10,7 @@
 namespace kiboo {
 
 /// Draws with SDL, and decodes pictures on other threads from the moment they are asked for. Without an SDL renderer
-/// it only measures pictures and text, which is all that most tests need.
+/// it only measures pictures and text, which is all that most tests need, and its targets read back clear.
 class Renderer final : public Graphics {
 public:
     Renderer(SDL_Renderer* sdl, Size window, const std::filesystem::path& assetFolder);
@@ -40,6 +40,8 @@ public:
     std::string describe() const;
     /// How often a drawing has had to wait for a picture to be decoded.
     size_t decodeWaits() const { return waits; }
+    /// How many draw calls have gone to the graphics device, into the window and into targets.
+    size_t drawCalls() const { return draws; }
 
 private:
     struct Decoding;
@@ -60,6 +62,7 @@ private:
     std::vector<std::weak_ptr<Texture>> textures;
     std::vector<int> quadIndices;
     size_t waits = 0;
+    size_t draws = 0;
     Workers workers;
 };
 

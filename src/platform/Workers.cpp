@@ -1,5 +1,7 @@
 #include "platform/Workers.h"
 
+#include <SDL.h>
+
 namespace kiboo {
 
 Workers::Workers(unsigned count) : threads(count) {
@@ -36,6 +38,9 @@ void Workers::work(const std::stop_token& stop) {
         --busy;
         changed.notify_all();
     }
+    lock.unlock();
+    // SDL keeps an error message for each thread that it never started itself until it is told.
+    SDL_TLSCleanup();
 }
 
 }  // namespace kiboo

@@ -3,22 +3,38 @@
 #include "common/Motions.h"
 
 namespace kiboo {
+namespace {
+
+struct Cloud {
+    const char* picture;
+    Vec2 start;
+    float tabletY;  ///< before the scene's offset
+    float leftEnd, rightEnd;
+    Seconds firstPass, laterPasses;
+};
 
 // Each first drifts from where it starts to the left, and then crosses the whole sky at the same height.
-const std::array<CloudDrift::Cloud, 4> CloudDrift::table{{
+constexpr std::array<Cloud, 4> cloudTable{{
     {"Cloud1.png", {852, 617}, 617, -250, 1400, 20, 25},
     {"Cloud2.png", {184, 525}, 525, -130, 1266, 4, 20},
     {"Cloud3.png", {568, 537}, 537, -130, 1266, 10, 20},
     {"Cloud4.png", {852, 600}, 450, -85, 1221, 15, 20},
 }};
 
+}  // namespace
+
 CloudDrift::CloudDrift(SceneTemplate& scene, int cloudTabletOffset) {
-    for (size_t i = 0; i < table.size(); ++i) {
-        const Cloud& cloud = table[i];
+    // The window's edges as design x; a window wider than the frame shows more sky on either side.
+    const float windowLeft = -scene.P(0, 0).x / scene.m;
+    const float windowRight = (scene.winSize.width - scene.P(0, 0).x) / scene.m;
+    for (size_t i = 0; i < cloudTable.size(); ++i) {
+        const Cloud& cloud = cloudTable[i];
         const float y = scene.IsTabletSizeWide() ? cloud.tabletY + cloudTabletOffset : cloud.start.y;
         clouds[i] = scene.add(cloud.picture, {.at = scene.P(cloud.start.x, y), .scale = scene.m, .z = 1});
-        const Vec2 left = scene.P(cloud.leftEnd, y);
-        const Vec2 right = scene.P(cloud.rightEnd, y);
+        // So that no cloud pops in or out where the child can see it.
+        const float halfWidth = clouds[i]->size().width / 2;
+        const Vec2 left = scene.P(std::min(cloud.leftEnd, windowLeft - halfWidth), y);
+        const Vec2 right = scene.P(std::max(cloud.rightEnd, windowRight + halfWidth), y);
         clouds[i]->run(moveTo(cloud.firstPass, left), placeAt(right),
                        forever(moveTo(cloud.laterPasses, left), placeAt(right)));
     }
@@ -59,7 +75,7 @@ void PlaygroundGame::NextShow() {
     if (++playCount == frame.playsForNext) nextBtn->setVisible(true);
 }
 
-void PlaygroundGame::pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) const {
+void PlaygroundGame::pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) {
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setPosition(from);

@@ -15,16 +15,6 @@ public:
     CloudDrift(SceneTemplate& scene, int cloudTabletOffset);
 
     std::array<Sprite*, 4> clouds{};
-
-private:
-    struct Cloud {
-        const char* picture;
-        Vec2 start;
-        float tabletY;  ///< before the scene's offset
-        float leftEnd, rightEnd;
-        Seconds firstPass, laterPasses;
-    };
-    static const std::array<Cloud, 4> table;
 };
 
 /// The far picture, the clouds and the near picture of a playground scene.
@@ -37,7 +27,7 @@ struct PlaygroundView {
 };
 
 /// What the swing, the slide and the rope share: the playground, the back button to the playground menu, a pulsing
-/// Next button that shows once the game has been played enough, and a hint hand.
+/// Next button that shows once the game has been played enough, and the ways of a hint hand.
 class PlaygroundGame : public SceneTemplate {
 protected:
     struct Frame {
@@ -61,7 +51,7 @@ protected:
     /// One more play is over; the Next button shows when it is the one that was due.
     void NextShow();
     /// The hand bobs between two points, forever.
-    void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) const;
+    static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each);
     static void dismiss(Sprite* hand);
     static void playSelect();
 

@@ -21,11 +21,11 @@ void SecLevelScreen::setUp() {
 void SecLevelScreen::InstructionCallAfter() {
     const int turn = settings().getInt(hintSetting);
     if (turn < 0 || turn > 3) return;  // a value that names no game is left as it is
-    Sprite* const games[] = {swingBtn, swingBtn, slideBtn, ropeBtn};
-    constexpr int nextTurns[] = {2, 2, 3, 1};
-    settings().set(hintSetting, nextTurns[turn]);
+    const std::array games{swingBtn, swingBtn, slideBtn, ropeBtn};
+    constexpr std::array nextTurns{2, 2, 3, 1};
+    settings().set(hintSetting, nextTurns.at(turn));
 
-    const Vec2 at = games[turn]->position();
+    const Vec2 at = games.at(turn)->position();
     hintHand->setPosition(at);
     hintHand->run(forever(show(), moveTo(0.6, at + Vec2{60, 0}), moveTo(0.6, at)));
 }

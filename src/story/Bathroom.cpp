@@ -159,12 +159,15 @@ Sprite* Bathroom::hand(Vec2 point) {
 }
 
 void Bathroom::buildHints() {
-    foamTools[0].sourceHint = hand({170, 450});
+    // On a tablet the shelves stand higher, and the hints at their tools with them, so that a tap where they point
+    // picks the tool.
+    const float shelfLift = IsTabletSize() ? 60 : 0;
+    foamTools[0].sourceHint = hand({170, 450 + shelfLift});
     foamTools[0].targetHint = hand({860, 360});
     showerHint = hand({915, 597});
-    foamTools[1].sourceHint = hand({422, 449});
+    foamTools[1].sourceHint = hand({422, 449 + shelfLift});
     foamTools[1].targetHint = hand({765, 601});
-    foamTools[2].sourceHint = hand({180, 569});
+    foamTools[2].sourceHint = hand({180, 569 + shelfLift});
     foamTools[2].targetHint = hand({833, 453});
 
     constexpr std::array<Vec2, 3> rewardPoints{{{735, 288}, {735, 400}, {735, 395}}};
@@ -184,10 +187,9 @@ void Bathroom::buildDryingSet() {
     dryBaby = add("After_shawer_Baby_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 3, .hidden = true});
     dryBabyFront =
         add("After_shawer_Baby_1_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 4, .hidden = true});
-    const Placement head{.at = at({362, 482}, {362, 602}), .scale = m, .anchor = {0.5, 0.2}, .hidden = true};
-    dryHair =
-        add("After_shawer_Face5_Har.png", {.at = head.at, .scale = m, .z = 2, .anchor = head.anchor, .hidden = true});
-    dryFace = add("After_shawer_Face1.png", {.at = head.at, .scale = m, .z = 4, .anchor = head.anchor, .hidden = true});
+    const Vec2 head = at({362, 482}, {362, 602});
+    dryHair = add("After_shawer_Face5_Har.png", {.at = head, .scale = m, .z = 2, .anchor = {0.5, 0.2}, .hidden = true});
+    dryFace = add("After_shawer_Face1.png", {.at = head, .scale = m, .z = 4, .anchor = {0.5, 0.2}, .hidden = true});
     expression = dryFace->add("After_shawer_Face4.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryOpenEyes = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryClosedEyes = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});

@@ -191,6 +191,8 @@ void DressUp::HandMoveCall() {
         default: break;
     }
     if (step == CloseCupboard) {
+        // Over her raised arms and hair, which would otherwise hide it.
+        hintHand->setZ(15);
         hintHand->setRotation(45);
         pointAt(hintHand, P(500, 580), P(490, 580));
         hintHand->setVisible(true);

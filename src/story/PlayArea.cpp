@@ -45,6 +45,7 @@ constexpr std::array<Bubble, 8> bubbles{{
 }};
 constexpr size_t growsInPlace = 3;
 
+/// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
 }  // namespace
@@ -64,12 +65,13 @@ void PlayArea::build() {
     teethRub.emplace(*this, brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
     tongueRub.emplace(*this, brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
                       mouthHint);
-    const std::vector<Node*> allButOne{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
-                                       foamBubbles[5], foamBubbles[6], foamBubbles[7]};
-    const std::vector<Node*> allButNought(foamBubbles.begin() + 1, foamBubbles.end());
-    showerRub.emplace(*this, showering, std::vector<RubZone>{{babyFace, foamBubbles[1], allButOne, P(569, 423)}},
+    // Bubble 1 leads the soaping and bubble 0 the drying; the others follow the lead.
+    const std::vector<Node*> soapFollowers{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
+                                           foamBubbles[5], foamBubbles[6], foamBubbles[7]};
+    const std::vector<Node*> dryFollowers(foamBubbles.begin() + 1, foamBubbles.end());
+    showerRub.emplace(*this, showering, std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}},
                       faceHint);
-    towelRub.emplace(*this, drying, std::vector<RubZone>{{babyFace, foamBubbles[0], allButNought, P(569, 423)}},
+    towelRub.emplace(*this, drying, std::vector<RubZone>{{babyFace, foamBubbles[0], dryFollowers, P(569, 423)}},
                      faceHint);
 
     preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",

@@ -52,6 +52,7 @@ float ColouringBook::brushScaleAt(float knobY) {
 }
 
 void ColouringBook::setUp() {
+    *pages.page = std::clamp(*pages.page, 1, pages.pageCount);
     buildBoard();
     buildPencils();
     backBase = addButton("BT_Back1.png", raw(72, 590), 0.7);
@@ -76,7 +77,7 @@ void ColouringBook::buildBoard() {
     paintCanvas->clear(white);
     canvasFrame = add("Playarea_canvas.png", {.at = raw(568, 340), .scale = 0.78 * m});
     outlinePicture =
-        add(numbered(pages.pageFormat, 1), {.at = raw(568, 345), .scale = 0.74 * m, .z = 50, .hidden = true});
+        add(numbered(pages.pageFormat, *pages.page), {.at = raw(568, 345), .scale = 0.74 * m, .z = 50, .hidden = true});
     sizeTrack = add("Playarea_bar1.png", {.at = raw(70, 350), .scale = m, .z = 100});
     sizeKnob = sizeTrack->add("Playarea_bar1_1.png", {.at = {25, knobStart}});
     controls.push_back(sizeTrack);
@@ -133,12 +134,12 @@ void ColouringBook::dimArrowsAtTheEnds() {
     if (page >= pages.pageCount) {
         page = pages.pageCount;
         nextArrow->setOpacity(dimmed);
-        nextArrow->setColor(black);
+        nextArrow->setColor(grey);
     }
     if (page <= 1) {
         page = 1;
         prevArrow->setOpacity(dimmed);
-        prevArrow->setColor(black);
+        prevArrow->setColor(grey);
     }
 }
 
@@ -160,11 +161,16 @@ void ColouringBook::TouchOnSprite() {
         turnPage(+1);
     } else if (prevArrow->opacity() == bright && touched(prevArrow)) {
         turnPage(-1);
-    } else {
-        for (int k = 1; k <= pencilCount; ++k) {
-            if (touched(pencilHitBoxes.at(k - 1))) return choosePencil(k);
-        }
+    } else if (const int k = touchedPencil(); k != 0) {
+        choosePencil(k);
     }
+}
+
+int ColouringBook::touchedPencil() const {
+    for (int k = 1; k <= pencilCount; ++k) {
+        if (touched(pencilHitBoxes.at(k - 1))) return k;
+    }
+    return 0;
 }
 
 // A new book of the same kind, on a blank canvas, shows the next page.

@@ -57,6 +57,8 @@ private:
     void dimArrowsAtTheEnds();
 
     void TouchOnSprite() override;
+    /// 0 when the touch is on none.
+    int touchedPencil() const;
     void turnPage(int by);
     void choosePencil(int k);
     void putPencilsBack();
@@ -67,7 +69,7 @@ private:
     bool isOnPage(Vec2 point) const;
     void paintStroke(Vec2 from, Vec2 to);
     void ImageGenerate1();
-    void saveToFileCallback();
+    static void saveToFileCallback();
 
     Sprite* pencil(int k) const { return pencils.at(k - 1); }
 

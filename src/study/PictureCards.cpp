@@ -7,6 +7,8 @@ namespace kiboo {
 namespace {
 
 constexpr Seconds voiceDelay = 2.0;
+// When each sound icon starts to rise after a tap: the first at once, then the third, the second and the fourth.
+constexpr std::array<Seconds, 4> iconDelays{0.0, 0.8, 0.5, 1.2};
 
 }  // namespace
 
@@ -136,8 +138,8 @@ void PictureCards::tapPicture() {
     audio().stopAllEffects();
     cardPicture->run(scaleTo(0.1, 0.95 * m), scaleTo(0.1, m));
     if (set.speaks) {
-        for (const auto& [k, delay] : {std::pair{1, 0.0}, {2, 0.8}, {3, 0.5}, {4, 1.2}}) {
-            scheduleOnce(delay, [this, k] { ShowZImage(k); });
+        for (int k = 1; k <= iconCount; ++k) {
+            scheduleOnce(iconDelays.at(k - 1), [this, k] { ShowZImage(k); });
         }
     }
     CallSound(nameOf(cardIndex));

@@ -6,7 +6,10 @@
 namespace kiboo {
 namespace {
 
-constexpr TraceLesson::Look lessonLook{
+constexpr TraceLesson::Traits capitalTraits{
+    .index = &Tool_Index,
+    .reload = SceneManager::OnLearn_Alphabet_Trace,
+    .homeAsksInterstitial = false,
     .background = "BG_nail.png",
     .header = "Header_Penel.png",
     .fill = "Aplpha_Trace_BG.png",
@@ -24,7 +27,6 @@ constexpr TraceLesson::Look lessonLook{
 };
 
 constexpr int letterCount = 26;
-constexpr const char* menuSound = "MenuOpen.mp3";
 
 const CapitalLetter* currentLetter() {
     if (Tool_Index < 1 || Tool_Index > letterCount) return nullptr;
@@ -37,7 +39,7 @@ std::string capital(int index) {
 
 }  // namespace
 
-Learn_Alphabet_Trace::Learn_Alphabet_Trace() : TraceLesson(lessonLook) {}
+Learn_Alphabet_Trace::Learn_Alphabet_Trace() : TraceLesson(capitalTraits) {}
 
 void Learn_Alphabet_Trace::setUp() {
     buildRoom();
@@ -74,14 +76,14 @@ void Learn_Alphabet_Trace::buildArrows() {
     prevArrow = add("next_icon.png", {.at = raw(238, 320), .scale = 0.5 * m, .flipped = true});
     nextArrow = add("next_icon.png", {.at = raw(848, 320), .scale = 0.5 * m});
     // A stroke over the card must not change the letter.
-    std::vector<const Node*> others{backBtn, prevArrow, nextArrow};
-    others.insert(others.end(), swatches.begin(), swatches.end());
-    others.insert(others.end(), letterLabels.begin(), letterLabels.end());
-    for (Sprite* arrow : {prevArrow, nextArrow}) {
-        std::erase(others, arrow);
+    const auto clear = [this](Sprite* arrow, const Node* otherArrow) {
+        std::vector<const Node*> others{backBtn, otherArrow};
+        others.insert(others.end(), swatches.begin(), swatches.end());
+        others.insert(others.end(), letterLabels.begin(), letterLabels.end());
         clearOfCard(arrow, others);
-        others.push_back(arrow);
-    }
+    };
+    clear(prevArrow, nextArrow);
+    clear(nextArrow, prevArrow);
     if (Tool_Index == 1) prevArrow->setOpacity(170);
     if (Tool_Index == letterCount) nextArrow->setOpacity(170);
 }
@@ -93,26 +95,12 @@ void Learn_Alphabet_Trace::TouchOnSprite() {
     if (touched(backBtn)) {
         audio().stopAllEffects();
         backBtn->run(scaleTo(0.15, 0.8 * m), scaleTo(0.15, 0.9 * m));
-        CallSound(menuSound);
+        CallSound("MenuOpen.mp3");
         InterfaceJNI::IntertialCall();
         SceneManager::OnStudyLevelScreen();
         return;
     }
-    if (tappedSwatch(false)) return;
-    for (int i = 1; i <= letterCount; ++i) {
-        if (!touched(letterLabels.at(i - 1))) continue;
-        Tool_Index = i;
-        SceneManager::OnLearn_Alphabet_Trace();
-        return;
-    }
-}
-
-void Learn_Alphabet_Trace::pressArrow(Sprite* arrow, int letter) {
-    arrow->run(scaleTo(0.15, 0.4 * m), scaleTo(0.15, 0.5 * m));
-    audio().stopAllEffects();
-    CallSound(menuSound);
-    Tool_Index = letter;
-    SceneManager::OnLearn_Alphabet_Trace();
+    if (!tappedSwatch(false)) tappedStrip(letterLabels);
 }
 
 // The first stroke that is wholly passed earns the hint for the next, one stroke a lift.
@@ -135,27 +123,7 @@ void Learn_Alphabet_Trace::FillColortoAll() {
 }
 
 WordCard::Content Learn_Alphabet_Trace::cardContent() const {
-    const LetterCard& card = currentLetter()->card;
-    return {.big = {capital(Tool_Index), "Arial Bold.ttf", 270, card.letterAt, card.letterScale},
-            .small = {"For", "Arial Bold.ttf", 60, {160, 160}},
-            .picture = card.picture,
-            .pictureScale = card.pictureScale,
-            .voices = {{0.8, card.letterSound}, {1.5, "Four.mp3"}, {2.2, card.wordSound}},
-            .isLast = Tool_Index == letterCount,
-            .spreadsButtons = Tool_Index == letterCount};
-}
-
-void Learn_Alphabet_Trace::goHome() {
-    SceneManager::OnStudyLevelScreen();
-}
-
-void Learn_Alphabet_Trace::replay() {
-    SceneManager::OnLearn_Alphabet_Trace();
-}
-
-void Learn_Alphabet_Trace::next() {
-    ++Tool_Index;
-    SceneManager::OnLearn_Alphabet_Trace();
+    return letterCardContent(capital(Tool_Index), currentLetter()->card, Tool_Index == letterCount);
 }
 
 }  // namespace kiboo

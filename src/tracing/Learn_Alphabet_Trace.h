@@ -17,14 +17,10 @@ private:
     Vec2 onGlyph(Vec2 point) const override { return GetPositionMinLetter(point, true); }
 
     void TouchOnSprite() override;
-    void pressArrow(Sprite* arrow, int letter);
     bool strokeLogic() override;
 
     void FillColortoAll() override;
     WordCard::Content cardContent() const override;
-    void goHome() override;
-    void replay() override;
-    void next() override;
 
     std::array<Label*, 26> letterLabels{};
     Sprite* prevArrow = nullptr;

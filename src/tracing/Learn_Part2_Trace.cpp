@@ -6,7 +6,10 @@
 namespace kiboo {
 namespace {
 
-constexpr TraceLesson::Look lessonLook{
+constexpr TraceLesson::Traits numberTraits{
+    .index = &Tool_Index_number,
+    .reload = SceneManager::OnLearn_Part2_Trace,
+    .homeAsksInterstitial = true,
     .background = "BG1.png",
     .header = "Penel.png",
     .fill = "Trace_BG.png",
@@ -46,7 +49,7 @@ std::vector<HandStep> demonstrationOf(const Number& number) {
 
 }  // namespace
 
-Learn_Part2_Trace::Learn_Part2_Trace() : TraceLesson(lessonLook) {}
+Learn_Part2_Trace::Learn_Part2_Trace() : TraceLesson(numberTraits) {}
 
 void Learn_Part2_Trace::setUp() {
     buildRoom();
@@ -92,13 +95,7 @@ void Learn_Part2_Trace::TouchOnSprite() {
         InterfaceJNI::IntertialCall();
         return;
     }
-    if (tappedSwatch(true)) return;
-    for (int k = 1; k <= numberCount; ++k) {
-        if (!touched(numberLabels.at(k - 1))) continue;
-        Tool_Index_number = k;
-        SceneManager::OnLearn_Part2_Trace();
-        return;
-    }
+    if (!tappedSwatch(true)) tappedStrip(numberLabels);
 }
 
 // The fill and a cheer at once, then stars at the corners and the middle, and the card.
@@ -116,20 +113,6 @@ WordCard::Content Learn_Part2_Trace::cardContent() const {
             .small = {card.word, "20THBOLD_0.TTF", 80, {223, 175}},
             .voices = {{0.8, card.sound}, {2.0, card.voice}},
             .isLast = Tool_Index_number == numberCount};
-}
-
-void Learn_Part2_Trace::goHome() {
-    SceneManager::OnStudyLevelScreen();
-    InterfaceJNI::IntertialCall();
-}
-
-void Learn_Part2_Trace::replay() {
-    SceneManager::OnLearn_Part2_Trace();
-}
-
-void Learn_Part2_Trace::next() {
-    ++Tool_Index_number;
-    SceneManager::OnLearn_Part2_Trace();
 }
 
 }  // namespace kiboo

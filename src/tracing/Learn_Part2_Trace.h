@@ -18,9 +18,6 @@ private:
 
     void FillColortoAll() override;
     WordCard::Content cardContent() const override;
-    void goHome() override;
-    void replay() override;
-    void next() override;
 
     std::array<Label*, 20> numberLabels{};
 };

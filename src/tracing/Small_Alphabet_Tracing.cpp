@@ -6,7 +6,10 @@
 namespace kiboo {
 namespace {
 
-constexpr TraceLesson::Look lessonLook{
+constexpr TraceLesson::Traits smallLetterTraits{
+    .index = &Tool_Index_Small,
+    .reload = SceneManager::OnSmall_Alphabet_Tracing,
+    .homeAsksInterstitial = false,
     .background = "BG_nail.png",
     .header = "Header_Penel.png",
     .fill = "Trace_BG_Small.png",
@@ -24,7 +27,6 @@ constexpr TraceLesson::Look lessonLook{
 };
 
 constexpr int letterCount = 26;
-constexpr const char* menuSound = "MenuOpen.mp3";
 
 const SmallLetter* currentLetter() {
     if (Tool_Index_Small < 1 || Tool_Index_Small > letterCount) return nullptr;
@@ -37,7 +39,7 @@ std::string small(int index) {
 
 }  // namespace
 
-Small_Alphabet_Tracing::Small_Alphabet_Tracing() : TraceLesson(lessonLook) {}
+Small_Alphabet_Tracing::Small_Alphabet_Tracing() : TraceLesson(smallLetterTraits) {}
 
 void Small_Alphabet_Tracing::setUp() {
     buildRoom();
@@ -82,17 +84,11 @@ void Small_Alphabet_Tracing::TouchOnSprite() {
     if (touched(backBtn)) {
         audio().stopAllEffects();
         backBtn->run(scaleTo(0.15, 0.9 * m), scaleTo(0.15, m));
-        CallSound(menuSound);
+        CallSound("MenuOpen.mp3");
         SceneManager::OnStudyLevelScreen();
         return;
     }
-    if (tappedSwatch(false)) return;
-    for (int k = 1; k <= letterCount; ++k) {
-        if (!touched(letterLabels.at(k - 1))) continue;
-        Tool_Index_Small = k;
-        SceneManager::OnSmall_Alphabet_Tracing();
-        return;
-    }
+    if (!tappedSwatch(false)) tappedStrip(letterLabels);
 }
 
 bool Small_Alphabet_Tracing::pressedArrow() {
@@ -105,14 +101,6 @@ bool Small_Alphabet_Tracing::pressedArrow() {
         return true;
     }
     return false;
-}
-
-void Small_Alphabet_Tracing::pressArrow(Sprite* arrow, int letter) {
-    arrow->run(scaleTo(0.15, 0.4 * m), scaleTo(0.15, 0.5 * m));
-    audio().stopAllEffects();
-    CallSound(menuSound);
-    Tool_Index_Small = letter;
-    SceneManager::OnSmall_Alphabet_Tracing();
 }
 
 // The first stroke that is wholly passed earns the hint for the next, or hides the hand after the last.
@@ -142,27 +130,7 @@ void Small_Alphabet_Tracing::FillColortoAll() {
 }
 
 WordCard::Content Small_Alphabet_Tracing::cardContent() const {
-    const LetterCard& card = currentLetter()->card;
-    return {.big = {small(Tool_Index_Small), "Arial Bold.ttf", 270, card.letterAt, card.letterScale},
-            .small = {"For", "Arial Bold.ttf", 60, {160, 160}},
-            .picture = card.picture,
-            .pictureScale = card.pictureScale,
-            .voices = {{0.8, card.letterSound}, {1.5, "Four.mp3"}, {2.2, card.wordSound}},
-            .isLast = Tool_Index_Small == letterCount,
-            .spreadsButtons = Tool_Index_Small == letterCount};
-}
-
-void Small_Alphabet_Tracing::goHome() {
-    SceneManager::OnStudyLevelScreen();
-}
-
-void Small_Alphabet_Tracing::replay() {
-    SceneManager::OnSmall_Alphabet_Tracing();
-}
-
-void Small_Alphabet_Tracing::next() {
-    ++Tool_Index_Small;
-    SceneManager::OnSmall_Alphabet_Tracing();
+    return letterCardContent(small(Tool_Index_Small), currentLetter()->card, Tool_Index_Small == letterCount);
 }
 
 }  // namespace kiboo

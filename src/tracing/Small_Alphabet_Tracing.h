@@ -19,15 +19,11 @@ private:
 
     void TouchOnSprite() override;
     bool pressedArrow();
-    void pressArrow(Sprite* arrow, int letter);
     bool strokeLogic() override;
     void onKeyReleased(int keyCode) override;
 
     void FillColortoAll() override;
     WordCard::Content cardContent() const override;
-    void goHome() override;
-    void replay() override;
-    void next() override;
 
     std::array<Label*, 26> letterLabels{};
     Sprite* prevArrow = nullptr;

@@ -16,7 +16,7 @@ constexpr const char* dabPicture = "Nail_brush_partDummy_22.png";
 
 }  // namespace
 
-TraceLesson::TraceLesson(const Look& look) : look(look) {
+TraceLesson::TraceLesson(const Traits& traits) : traits(traits) {
     burstStyle = {.z = 5001, .lifetime = 3.0};
 }
 
@@ -33,36 +33,37 @@ Vec2 TraceLesson::GetPositionMinLetter(Vec2 point, bool tabletRule) const {
 }
 
 void TraceLesson::buildRoom() {
-    background = addBackground(look.background);
-    headerPanel = add(look.header, {.at = raw(568, 625), .scale = stretched()});
+    background = addBackground(traits.background);
+    headerPanel = add(traits.header, {.at = raw(568, 625), .scale = stretched()});
 }
 
 void TraceLesson::buildTrace() {
     const Vec2 centre = onGlyph(glyphCentre);
-    traceArea = add(look.firstTrace, {.at = centre, .scale = look.traceAreaScale * m, .opacity = 0});
-    traceGuide = add(look.firstGuide, {.at = onGlyph(glyphCentre - Vec2{0, look.guideDrop}), .scale = m, .z = guideZ});
+    traceArea = add(traits.firstTrace, {.at = centre, .scale = traits.traceAreaScale * m, .opacity = 0});
+    traceGuide =
+        add(traits.firstGuide, {.at = onGlyph(glyphCentre - Vec2{0, traits.guideDrop}), .scale = m, .z = guideZ});
     // Every dab lies in one batch, drawn over the guide and under the fill.
     dabs = add<StampBatch>(dabPicture, {.scale = 1, .z = dabZ});
-    traceFill = add(look.fill, {.at = centre, .scale = m, .z = fillZ, .opacity = 0});
-    traceOutline = add(look.firstTrace, {.at = centre, .scale = m, .z = fillZ});
-    hintHand = add(look.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true});
-    for (int k = 0; k < look.checkpointCount; ++k) {
+    traceFill = add(traits.fill, {.at = centre, .scale = m, .z = fillZ, .opacity = 0});
+    traceOutline = add(traits.firstTrace, {.at = centre, .scale = m, .z = fillZ});
+    hintHand = add(traits.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true});
+    for (int k = 0; k < traits.checkpointCount; ++k) {
         checkpoints.push_back(
-            {add(checkpointPicture, {.at = onGlyph({parkedX, glyphCentre.y}), .scale = look.checkpointScale * m})});
+            {add(checkpointPicture, {.at = onGlyph({parkedX, glyphCentre.y}), .scale = traits.checkpointScale * m})});
     }
 }
 
 void TraceLesson::buildSwatches() {
     for (size_t k = 0; k < swatches.size(); ++k) {
         const double x = k < 5 ? 960 : 1070;
-        const double y = look.swatchTop - 100.0 * static_cast<double>(k % 5);
+        const double y = traits.swatchTop - 100.0 * static_cast<double>(k % 5);
         swatches.at(k) =
-            add("Color_" + std::to_string(k + 1) + ".png", {.at = raw(x, y), .scale = look.swatchScale * m});
+            add("Color_" + std::to_string(k + 1) + ".png", {.at = raw(x, y), .scale = traits.swatchScale * m});
     }
 }
 
 void TraceLesson::buildProbe() {
-    probe = add(checkpointPicture, {.at = raw(look.probeStart.x, look.probeStart.y), .scale = m, .opacity = 0});
+    probe = add(checkpointPicture, {.at = raw(traits.probeStart.x, traits.probeStart.y), .scale = m, .opacity = 0});
 }
 
 void TraceLesson::CallNextLevel(const std::optional<Glyph>& glyph) {
@@ -119,9 +120,12 @@ void TraceLesson::onTouchesBegan(Touches touches) {
     touchPoint = touches.front().location;
     if (cardShown == 1) {
         switch (card->press(touchPoint)) {
-            case WordCard::Button::Home: goHome(); break;
-            case WordCard::Button::Replay: replay(); break;
-            case WordCard::Button::Next: next(); break;
+            case WordCard::Button::Home:
+                SceneManager::OnStudyLevelScreen();
+                if (traits.homeAsksInterstitial) InterfaceJNI::IntertialCall();
+                break;
+            case WordCard::Button::Next: ++*traits.index; [[fallthrough]];
+            case WordCard::Button::Replay: traits.reload(); break;
             case WordCard::Button::None: break;
         }
         return;
@@ -160,6 +164,14 @@ bool TraceLesson::armed() {
     if (K == 0 || !checkpoints.front().sprite->contains(touchPoint)) return false;
     traceArmed = 1;
     return true;
+}
+
+void TraceLesson::pressArrow(Sprite* arrow, int glyph) {
+    arrow->run(scaleTo(0.15, 0.4 * m), scaleTo(0.15, 0.5 * m));
+    audio().stopAllEffects();
+    CallSound("MenuOpen.mp3");
+    *traits.index = glyph;
+    traits.reload();
 }
 
 bool TraceLesson::tappedSwatch(bool speaks) {

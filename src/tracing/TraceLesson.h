@@ -17,8 +17,11 @@ namespace kiboo {
 /// are; it also answers taps on its own strip, arrows and back button.
 class TraceLesson : public SceneTemplate {
 public:
-    /// In what the lessons look different.
-    struct Look {
+    /// In what the lessons differ.
+    struct Traits {
+        int* index;        ///< the game index of the glyph shown
+        void (*reload)();  ///< builds the lesson anew for the glyph of `index`
+        bool homeAsksInterstitial;
         const char* background;
         const char* header;
         const char* fill;
@@ -55,7 +58,7 @@ protected:
         bool marked = false;  ///< its stroke has been rewarded
     };
 
-    explicit TraceLesson(const Look& look);
+    explicit TraceLesson(const Traits& traits);
 
     /// Where a design point of the trace area lies in the window.
     virtual Vec2 onGlyph(Vec2 point) const { return GetPositionMinLetter(point); }
@@ -83,6 +86,19 @@ protected:
     void onTouchesEnded(Touches touches) override;
     /// Arms the trace when the touch began on checkpoint 1.
     bool armed();
+    /// An arrow dips, and the lesson turns to another glyph.
+    void pressArrow(Sprite* arrow, int glyph);
+    /// Taps on the strip of glyphs along the top.
+    template <class Labels>
+    bool tappedStrip(const Labels& labels) {
+        for (size_t k = 0; k < labels.size(); ++k) {
+            if (!touched(labels[k])) continue;
+            *traits.index = static_cast<int>(k) + 1;
+            traits.reload();
+            return true;
+        }
+        return false;
+    }
     /// Taps on the swatches; `speaks` names the colour.
     bool tappedSwatch(bool speaks);
     /// The lesson's reward for a finished stroke, at a lift. Returns whether the glyph may be finished at this lift.
@@ -104,10 +120,6 @@ protected:
     virtual void FillColortoAll() = 0;
     void AlertScreen();
     virtual WordCard::Content cardContent() const = 0;
-    /// Where the card leads: the study menu, this glyph again, or the next.
-    virtual void goHome() = 0;
-    virtual void replay() = 0;
-    virtual void next() = 0;
 
     int cardShown = 0;
     int traceArmed = 0;
@@ -128,13 +140,13 @@ protected:
     Sprite* backBtn = nullptr;
     std::optional<WordCard> card;
 
-    const Look& look;
+    const Traits& traits;
     int K = 0;
     std::vector<Run> runs;
 
 private:
     void traceAt(Vec2 point);
-    Vec2 handAt(Vec2 fingertip) const { return fingertip + look.handTip * -m; }
+    Vec2 handAt(Vec2 fingertip) const { return fingertip + traits.handTip * -m; }
 };
 
 }  // namespace kiboo

@@ -22,7 +22,8 @@ TEST(Launch, ShowsTheLoadingScreenForTwoAndAHalfSecondsWhateverIsTapped) {
     play.tapOn("Title.png");
     play.waitForScene("MainMenu");
     EXPECT_DOUBLE_EQ(play.timeOf("scene MainMenu"), 2.5);
-    EXPECT_THAT(play.news(), ElementsAre("music stop", "music SchoolVan.mp3", "sound TitleOFgame.mp3", "scene MainMenu"));
+    EXPECT_THAT(play.news(),
+                ElementsAre("music stop", "music SchoolVan.mp3", "sound TitleOFgame.mp3", "scene MainMenu"));
 }
 
 TEST(Launch, TurnsTheMusicOnAndForgetsWhereTheChildWas) {
@@ -120,7 +121,8 @@ TEST(StudyMenu, TurnsItsPagesAndRestsTheMusicUntilItIsLeftByItsBackButton) {
     EXPECT_FALSE(play.sees("Level_Flashcard.png"));
 
     play.tapOn("BT_Back.png");
-    EXPECT_THAT(play.news(), ElementsAre("sound PlayButton.mp3", "host BannerHide", "host IntertialCall", "music resume"));
+    EXPECT_THAT(play.news(),
+                ElementsAre("sound PlayButton.mp3", "host BannerHide", "host IntertialCall", "music resume"));
     play.open("StudyLevelScreen");
     play.frame();
     EXPECT_TRUE(play.sees("Level_Animal.png"));

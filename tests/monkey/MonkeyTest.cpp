@@ -1,7 +1,10 @@
 #include <fstream>
+#include <sstream>
 
+#include "common/GameIndices.h"
 #include "monkey/Monkey.h"
 #include "replay/Routes.h"
+#include "replay/Script.h"
 #include "support/Play.h"
 
 namespace kiboo {
@@ -32,6 +35,41 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyIn, testing::ValuesIn(routes),
                          [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.sceneClass); });
+
+// What the monkey played, played again from its script, is heard the same, long frames and all.
+TEST(MonkeyScript, RepeatsTheRunThatWroteIt) {
+    std::ostringstream script;
+    std::ostringstream heard;
+    {
+        Replay game({.size = {1024, 768}, .seed = 7});
+        Monkey monkey({.seed = 7, .size = {1024, 768}, .heard = &heard}, script, game);
+        resetGameIndices();
+        std::istringstream opening("open Breakfast\nwait 4");
+        playScript(game, opening, heard);
+        for (int event = 0; event < 1500; ++event) monkey.playOne();
+    }
+    ASSERT_THAT(script.str(), testing::HasSubstr("\nframe 0."));
+    std::ostringstream again;
+    Replay game({.size = {1024, 768}, .seed = 7});
+    resetGameIndices();
+    std::istringstream replayed("open Breakfast\nwait 4\n" + script.str());
+    playScript(game, replayed, again);
+    EXPECT_EQ(again.str(), heard.str());
+}
+
+TEST(MonkeyScript, GivesALongFrameNoMoreThanTheHostDoes) {
+    Replay game({});
+    std::ostringstream heard;
+    std::istringstream fine("frame 0.1\nframe 0.05");
+    playScript(game, fine, heard);
+    EXPECT_NEAR(game.now(), 0.15, 1e-9);
+    for (const char* line : {"frame 0.25", "frame 0"}) {
+        std::istringstream tooLong(line);
+        EXPECT_THAT([&] { playScript(game, tooLong, heard); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("at most 0.1 seconds")))
+            << line;
+    }
+}
 
 }  // namespace
 }  // namespace kiboo

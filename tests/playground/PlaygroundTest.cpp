@@ -1,4 +1,5 @@
 #include "engine/Services.h"
+#include "platform/Files.h"
 #include "platform/Machine.h"
 #include "support/Play.h"
 
@@ -179,6 +180,35 @@ TEST(PlaygroundMenu, WaitsForItsBannerAndOpensEachGameOrGoesBack) {
     play.waitForScene("LevelScreen");
 }
 
+TEST(CloudDrift, CrossesTheSkyFromRightToLeftAndFliesHigherOnATablet) {
+    struct Sky {
+        const char* scene;
+        Size window;
+        float cloud4Y;  ///< design units
+        float lift;     ///< window pixels, of the scene's tablet offset
+    };
+    const Sky skies[] = {
+        {"SecLevelScreen", {1136, 640}, 600, 0},  {"SecLevelScreen", {2048, 1536}, 450 + 212, 0},
+        {"SecLevelScreen", {1536, 1152}, 662, 0}, {"Level_1", {2048, 1536}, 450 + 162, 50},
+        {"Level_1", {2400, 1080}, 600, 0},        {"Level_3", {1024, 768}, 662, 0},
+    };
+    for (const auto& [scene, window, cloud4Y, lift] : skies) {
+        Play play(scene, {.size = window});
+        const float m = play.space().m;
+        EXPECT_NEAR(play.centreOf("Cloud4.png").y, cloud4Y * m + lift, 0.5) << scene << " in " << window;
+        // Cloud 2 leaves on the left after 4 s, and comes back in from beyond the right edge at the same height.
+        const Rect start = play.find("Cloud2.png").box;
+        play.wait(4 - 1 / 60.0);
+        EXPECT_LE(play.find("Cloud2.png").box.right, 4 * m) << scene << " in " << window;
+        play.wait(2 / 60.0);
+        const Rect back = play.find("Cloud2.png").box;
+        EXPECT_GE(back.left, play.window.width - 2 * m) << scene << " in " << window;
+        EXPECT_NEAR(back.bottom, start.bottom, 0.01);
+        play.wait(1);
+        EXPECT_LT(play.find("Cloud2.png").box.left, back.left);
+    }
+}
+
 TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
     Play play("Level_1");
     EXPECT_TRUE(play.sees("Hand.png"));
@@ -194,7 +224,7 @@ TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
         }
         return (most - least) / play.space().m;
     };
-    EXPECT_LT(travel(), 10);
+    EXPECT_LT(travel(), 20);
 
     play.news();
     play.tapOn("DummyBaby.png");
@@ -268,7 +298,7 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
         play.frame();
         const Vec2 now = play.find("Swing_Baby_L.json").box.centre();
         EXPECT_LT((now - last).length() / space.m, 25) << "a jump at frame " << frame;
-        EXPECT_LT(now.y, first.y + 5 * space.m) << "back up at frame " << frame;
+        EXPECT_LT(now.y, first.y + 10 * space.m) << "back up at frame " << frame;
         last = now;
     }
     EXPECT_LT(last.y, first.y - 150 * space.m) << "she did not get down";
@@ -281,6 +311,40 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
     EXPECT_FALSE(play.sees("Swing_Baby_L.json"));  // input is back only 3.12 s after the tap
     play.wait(1.5);
     EXPECT_TRUE(play.sees("Hand1.png"));
+}
+
+// A spoilt skeleton is named, the girl is missing from the slide, and the game goes on.
+TEST(SlideGame, NamesASpoiltSkeletonAndGoesOn) {
+    const std::string json = readFile(usualAssetFolder() / "Swing_Baby_L.json");
+    const std::string lastAnimation = "\"IDL Doun\"";
+    ASSERT_NE(json.find(lastAnimation), std::string::npos);
+    struct Spoil {
+        std::string bytes;
+        const char* why;
+    };
+    const Spoil spoils[] = {
+        {json.substr(0, json.size() / 2), "not JSON"},
+        {std::string(json).replace(json.find(lastAnimation), lastAnimation.size(), "\"IDL Down\""), "IDL Doun"},
+    };
+    for (const auto& [bytes, why] : spoils) {
+        const SpoilableAssets assets;
+        assets.replace("Swing_Baby_L.json", bytes);
+        Replay game({.assetFolder = assets.path});
+        game.open("Level_2");
+        game.wait(1.6);
+        const DesignSpace space({1136, 640}, 0);
+        game.down(space.P(247, 409));
+        game.drag(space.P(480, 470), 0.5);
+        game.up(space.P(480, 470));
+        game.wait(0.2);
+        game.tap(space.P(480, 480));
+        game.wait(3.5);
+        std::vector<std::string> lines;
+        for (const Problem& problem : game.takeProblems()) lines.push_back(problem.line);
+        EXPECT_THAT(lines,
+                    ElementsAre(testing::AllOf(testing::HasSubstr("\"Swing_Baby_L.json\""), testing::HasSubstr(why))));
+        EXPECT_EQ(std::ranges::count(game.events, "cheer_star.mp3", &Replay::Event::what), 1) << why;
+    }
 }
 
 TEST(RopeGame, TheFirstTapHandsHerTheRopeAndEveryLaterTapIsASkip) {

@@ -25,6 +25,11 @@ TEST(Bath, TheSoapBuildsFoamThreeAMoveAndGoesOnFromWhereItWasLetGo) {
     const Vec2 soapHome = play.centreOf("Tool_Shop1_1.png");
     const Vec2 body = play.centreOf("Body_shop.png");
     play.news();
+    for (const char* early : {"Tool_Sampoo3.png", "Tool_Sampoo4.png", "Bath_Shawer.png"}) {
+        play.carry(play.centreOf(early), body);
+    }
+    EXPECT_THAT(play.news(), IsEmpty()) << "the soap comes first";
+    EXPECT_EQ(opacityOf(play, "Hair_sampoo.png"), 0);
     play.down(soapHome);
     play.frame();
     rubOver(play, body, 40);
@@ -177,11 +182,7 @@ TEST(Bath, TheBathTowelWrapsHerAsSoonAsItTouchesHerAndTheDressingRoomFollowsFive
     play.down(home);
     play.frame();
     const Vec2 zone = wetZoneOf(play, 1);
-    for (int event = 1; event <= 30 && play.sees("Towal_baby.png"); ++event) {
-        play.move(home + (zone - home) * (event / 30.0));
-        play.frame();
-    }
-    const Seconds wrapped = play.now() - 1.0 / 60;
+    const Seconds wrapped = moveUntil(play, zone, [&] { return !play.sees("Towal_baby.png"); });
     EXPECT_GT(play.fingerAt().x, zone.x) << "it wraps her before the finger is there";
     EXPECT_FALSE(play.sees("Towal_baby.png"));
     EXPECT_TRUE(play.sees("After_shawer_Baby_2.png"));
@@ -205,6 +206,27 @@ TEST_P(BathWindow, TheNextArrowStandsInsideTheWindowAndLeadsToTheDryingCorner) {
     EXPECT_TRUE(Rect::of(play.window).contains(arrow.box));
     play.tapAt(arrow.box.centre());
     awaitTask(play, 9);
+}
+
+// The hand's fingertip lies down and to the left of its middle.
+Vec2 fingertipOf(const Play& play) {
+    return play.find("Hand.png").box.centre() + Vec2{-35, -40} * (1.2 * play.space().m);
+}
+
+TEST_P(BathWindow, ATapWhereTheHintPointsPicksTheToolOnTheShelf) {
+    Play play("Bathroom", {.size = GetParam()});
+    const Moves moves = bathMoves();
+    for (const size_t rub : {0, 2, 4}) {
+        awaitTask(play, static_cast<int>(rub) + 1);
+        play.news();
+        play.down(fingertipOf(play));
+        play.frame();
+        EXPECT_THAT(play.news(), testing::ElementsAre("sound 10 - tools selcet.mp3")) << "the tool of step " << rub + 1;
+        play.up(fingertipOf(play));
+        play.frame();
+        moves.at(rub)(play);
+        moves.at(rub + 1)(play);
+    }
 }
 
 INSTANTIATE_IN_EVERY_WINDOW(BathWindow);

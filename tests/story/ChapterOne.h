@@ -3,6 +3,7 @@
 // Chapter one played as a child plays it: each task by a touch where the hint points, or by carrying and rubbing.
 
 #include "engine/Director.h"
+#include "story/Baby_Bed.h"
 #include "story/PlayArea.h"
 #include "story/ToiletScene.h"
 #include "support/Play.h"
@@ -73,9 +74,10 @@ inline Vec2 brushing(const Play& play, double x, double y) {
     return play.space(18).P(x, y);
 }
 
-/// Carries the brush from its stand onto the tap.
+/// Carries the brush from where the hint points onto the tap.
 inline void brushToTheTap(Play& play) {
-    play.carry(play.centreOf("Brush_1.png"), play.centreOf("Water_nul.png"));
+    play.waitToSee("Hand.png");
+    play.carry(tipOf(play), play.centreOf("Water_nul.png"));
 }
 
 /// Opens the paste and squeezes it onto the brush.
@@ -85,12 +87,14 @@ inline void pasteOnTheBrush(Play& play) {
     play.carry(play.centreOf("Toothpaste1.png"), brushing(play, 386, 252));
 }
 
-/// Picks a tool and rubs with it, held so that its hit box is over `target`, a design point.
+/// Picks a tool where the hint points (or at its middle where none does), and rubs with it held so that its hit box
+/// is over `target`, a design point.
 inline void rubWith(Play& play, const std::string& tool, Vec2 target, Vec2 offset, int events) {
-    play.down(play.centreOf(tool));
+    play.down(play.sees("Hand.png") ? tipOf(play) : play.centreOf(tool));
     play.frame();
     const Vec2 finger = brushing(play, target.x, target.y) - offset * play.space().m;
-    play.drag(finger, 0.2);
+    play.move(finger);  // one move to the target
+    play.frame();
     rubAt(play, finger, events);
 }
 
@@ -109,9 +113,14 @@ inline void rinseUnderTheTap(Play& play) {
     tapTheHint(play);
 }
 
+/// Carries the glass from where the hint points to where the next hint points, at her mouth.
 inline void drinkFromTheGlass(Play& play) {
     play.waitToSee("Hand.png");
-    play.carry(play.centreOf("Water_glass1.png"), brushing(play, 567, 353));
+    play.wait(0.1);
+    play.down(tipOf(play));
+    play.frame();
+    play.drag(tipOf(play), 0.3);  // the hint at the mouth
+    lift(play);
 }
 
 inline void soapTheFace(Play& play, int events = 250) {
@@ -120,6 +129,53 @@ inline void soapTheFace(Play& play, int events = 250) {
 
 inline void dryTheFace(Play& play, int events = 260) {
     rubWith(play, "Towal1.png", {568, 470}, {0, 0}, events);
+}
+
+}  // namespace kiboo::chapterone
+
+namespace kiboo::chapterone {
+
+/// Plays the tooth brushing from its start until it awaits `step`.
+inline void brushUntil(Play& play, int step) {
+    const auto reached = [&] { return stepOf(play) == step; };
+    if (reached()) return;
+    brushToTheTap(play);
+    waitForStep(play, PlayArea::OpenPaste, 2);
+    if (reached()) return;
+    pasteOnTheBrush(play);
+    waitForStep(play, PlayArea::Brushing, 3);
+    if (reached()) return;
+    brushTheTeeth(play);
+    lift(play);
+    waitForStep(play, PlayArea::RinseBrush, 4);
+    if (reached()) return;
+    rinseUnderTheTap(play);
+    waitForStep(play, PlayArea::TongueCleaning, 4);
+    if (reached()) return;
+    cleanTheTongue(play);
+    lift(play);
+    waitForStep(play, PlayArea::RinseCleaner, 2);
+    if (reached()) return;
+    rinseUnderTheTap(play);
+    waitForStep(play, PlayArea::Glass, 4);
+    if (reached()) return;
+    drinkFromTheGlass(play);
+    waitForStep(play, PlayArea::Shower, 9);
+    play.wait(1.0);
+    if (reached()) return;
+    soapTheFace(play);
+    lift(play);
+    waitForStep(play, PlayArea::Towel, 2);
+    play.wait(1.0);
+}
+
+/// Plays the toilet scene from its start until it awaits `task`.
+inline void washUntil(Play& play, int task) {
+    for (int next = ToiletScene::Switch; next < task; ++next) {
+        waitForStep(play, next);
+        tapTheHint(play, 1.3);
+    }
+    waitForStep(play, task);
 }
 
 }  // namespace kiboo::chapterone

@@ -1,9 +1,5 @@
 #include "story/ChapterOne.h"
 
-#if __has_include("story/Bathroom.h")
-#define KIBOO_HAS_BATHROOM 1
-#endif
-
 namespace kiboo::chapterone {
 namespace {
 
@@ -35,9 +31,14 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_NEAR(play.now() - blanket, 7.6 + 1.0, 0.05) << "a one-second fade";
     EXPECT_THAT(play.loops(), IsEmpty());
 
-    // The toilet and the hand washing: seven taps where the hand points.
+    // The toilet and the hand washing: seven taps where the hand points, each task opening so long after the last.
+    constexpr std::array<Seconds, 6> opensAfter{1.0, 10.6, 1.6, 1.6, 4.8, 5.0};
     for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
-        waitForStep(play, task);
+        if (task > ToiletScene::Switch) {
+            const Seconds tapped = play.now();
+            waitForStep(play, task);
+            EXPECT_NEAR(play.now() - tapped, opensAfter.at(task - 2), 0.05) << "task " << task;
+        }
         tapTheHint(play, 1.3);
         ASSERT_EQ(stepOf(play), 0) << "task " << task << " answers where the hand points";
         if (task == ToiletScene::WaterOn) {
@@ -51,42 +52,17 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_EQ(play.count("sound cheer_star.mp3"), 1);
 
     // Brushing, rinsing, the tongue, the glass, the shower and the towel.
-    brushToTheTap(play);
-    waitForStep(play, PlayArea::OpenPaste, 2);
-    pasteOnTheBrush(play);
-    waitForStep(play, PlayArea::Brushing, 3);
-    brushTheTeeth(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseBrush, 4);
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::TongueCleaning, 4);
-    cleanTheTongue(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseCleaner, 2);
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::Glass, 4);
-    drinkFromTheGlass(play);
-    waitForStep(play, PlayArea::Shower, 9);
-    play.wait(1.0);
-    soapTheFace(play);
-    lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
-    play.wait(1.0);
+    brushUntil(play, PlayArea::Towel);
     dryTheFace(play);
     lift(play);
     const Seconds dried = play.now();
     EXPECT_EQ(stepOf(play), 0);
     play.waitUntil([&] { return stepOf(play) == StoryScene::Finished; }, "the end", 1);
     EXPECT_NEAR(play.now() - dried, 0.5, 0.05);
-#ifdef KIBOO_HAS_BATHROOM
     play.waitForScene("Bathroom", 5);
     EXPECT_NEAR(play.now() - dried, 0.5 + 3.5 + 1.0, 0.05);
-#else
-    EXPECT_EQ(storyFrame("PlayArea").exit, &SceneManager::OnBathroom);
-    play.wait(3.6);
-#endif
     EXPECT_THAT(play.loops(), IsEmpty());
-    EXPECT_EQ(play.count("host IntertialCall"), 1);
+    EXPECT_EQ(play.count("host IntertialCall"), 2) << "at the wake-up's start and at the bath's";
     EXPECT_THAT(play.news(), Not(Contains("host BannerShow_Footer")));
 }
 

@@ -31,12 +31,41 @@ inline Vec2 backOf(const Play& play) {
     return play.space().raw(45, 595);
 }
 
+/// Where the hint hand that shows points, as a child reads it: the tip of its finger. A hand of "Hand.png" points down
+/// to the left, one of "Hand1.png" up; `scale` is times m, and positive turns are clockwise.
+inline Vec2 tipOf(const Play& play, const std::string& hand = "Hand.png", double scale = 1.2, Degrees turn = 0) {
+    const Vec2 tip = hand == "Hand1.png" ? Vec2{-15, 52} : Vec2{-35, -40};
+    const double angle = radians(turn);
+    const Vec2 turned{tip.x * std::cos(angle) + tip.y * std::sin(angle),
+                      -tip.x * std::sin(angle) + tip.y * std::cos(angle)};
+    return play.find(hand).box.centre() + turned * (scale * play.space().m);
+}
+
+/// A hint that sweeps from a thing towards her is read where the sweep begins.
+inline Vec2 sweepStartOf(Play& play, Vec2 start) {
+    play.waitUntil([&] { return (play.find("Hand.png").box.centre() - start).length() < 15 * play.space().m; },
+                   "the sweep to begin", 2);
+    return tipOf(play);
+}
+
 /// With the finger already down, rubs to and fro over a point, one move event a frame.
 inline void rubOver(Play& play, Vec2 point, int events) {
     for (int event = 0; event < events; ++event) {
         play.move(point + Vec2{play.fingerAt().x > point.x ? -6 : 6, 0});
         play.frame();
     }
+}
+
+/// With the finger down, moves it towards a point a little each frame, until something happens. Returns when it did.
+inline Seconds moveUntil(Play& play, Vec2 to, const std::function<bool()>& happened) {
+    const Vec2 from = play.fingerAt();
+    for (int event = 1; event <= 60; ++event) {
+        play.move(from + (to - from) * (event / 60.0));
+        play.frame();
+        if (happened()) return play.now() - 1.0 / 60;
+    }
+    ADD_FAILURE() << "nothing happened on the way to " << to;
+    return play.now();
 }
 
 /// Picks a tool, rubs it over a point, and lets it go.
@@ -101,27 +130,27 @@ inline Moves bathMoves() {
         [](Play& play) {
             play.waitForScene("Bathroom");
             awaitTask(play, 1);
-            rub(play, play.centreOf("Tool_Shop1_1.png"), play.centreOf("Body_shop.png"));
+            rub(play, tipOf(play), play.centreOf("Body_shop.png"));
         },
         [](Play& play) {
             awaitTask(play, 2);
-            play.tapAt(showerOf(play));
+            play.tapAt(tipOf(play));
         },
         [](Play& play) {
             awaitTask(play, 3);
-            rub(play, play.centreOf("Tool_Sampoo3.png"), play.centreOf("Hair_sampoo.png"));
+            rub(play, tipOf(play), play.centreOf("Hair_sampoo.png"));
         },
         [](Play& play) {
             awaitTask(play, 4);
-            play.tapAt(showerOf(play));
+            play.tapAt(tipOf(play));
         },
         [](Play& play) {
             awaitTask(play, 5);
-            rub(play, play.centreOf("Tool_Sampoo4.png"), play.centreOf("Face_Shop.png"));
+            rub(play, tipOf(play), play.centreOf("Face_Shop.png"));
         },
         [](Play& play) {
             awaitTask(play, 6);
-            play.tapAt(showerOf(play));
+            play.tapAt(tipOf(play));
         },
         [](Play& play) {
             awaitStep(play, 7);
@@ -129,7 +158,7 @@ inline Moves bathMoves() {
         },
         [](Play& play) {
             awaitTask(play, 9);
-            play.down(play.centreOf("Bath_Towal1.png"));
+            play.down(sweepStartOf(play, bathSpace(play).P(180, 390)));
             play.frame();
             for (int zone = 0; zone < 3; ++zone) rubOver(play, wetZoneOf(play, zone), 30);
             play.up(wetZoneOf(play, 2));
@@ -137,38 +166,40 @@ inline Moves bathMoves() {
         },
         [](Play& play) {
             awaitTask(play, 10);
-            play.carry(play.centreOf("Towal_baby.png"), wetZoneOf(play, 1));
+            const DesignSpace space = bathSpace(play);
+            play.carry(sweepStartOf(play, space.IsTabletSize() ? space.P(700, 579) : space.P(700, 459)),
+                       wetZoneOf(play, 1));
         },
     };
 }
 
 inline Moves dressUpMoves() {
-    const auto carryTo = [](int step, std::string item, Vec2 target) -> Move {
+    const auto carryTo = [](int step, Vec2 target) -> Move {
         return [=](Play& play) {
             awaitTask(play, step);
-            play.carry(play.centreOf(item), dressingSpace(play).P(target.x, target.y));
+            play.carry(tipOf(play), dressingSpace(play).P(target.x, target.y));
         };
     };
     return {
         [](Play& play) {
             play.waitForScene("DressUp");
             awaitTask(play, 1);
-            play.tapOn("Baby_dreeup_cubord1.png");
+            play.tapAt(tipOf(play));
         },
-        carryTo(2, "Hair_tool.png", {597, 579}),
-        carryTo(3, "Dressup.png", {597, 385}),
-        carryTo(4, "Shose.png", {597, 100}),
-        carryTo(5, "Cmplt_Bag_Empty.png", {1017, 300}),
+        carryTo(2, {597, 579}),
+        carryTo(3, {597, 385}),
+        carryTo(4, {597, 100}),
+        carryTo(5, {1017, 300}),
         [](Play& play) {
             awaitTask(play, 6);
-            play.tapAt(dressingSpace(play).P(406, 559));
+            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
         },
     };
 }
 
 /// Carries the next piece of a plate to her mouth, and waits while she chews.
-inline void feed(Play& play, const std::string& plate) {
-    play.carry(play.centreOf(plate), mouthOf(play));
+inline void feed(Play& play) {
+    play.carry(tipOf(play), mouthOf(play));
     play.wait(1.6);
 }
 
@@ -177,16 +208,16 @@ inline Moves breakfastMoves() {
         play.waitForScene("Breakfast");
         awaitTask(play, 5);
     }};
-    for (int piece = 0; piece < 3; ++piece) moves.emplace_back([](Play& play) { feed(play, "Dish2.png"); });
+    for (int piece = 0; piece < 3; ++piece) moves.emplace_back([](Play& play) { feed(play); });
     for (int piece = 0; piece < 2; ++piece) {
         moves.emplace_back([](Play& play) {
             awaitTask(play, 10);
-            feed(play, "Dish.png");
+            feed(play);
         });
     }
     moves.emplace_back([](Play& play) {
         awaitTask(play, 2);
-        play.carry(play.centreOf("Milk1.png"), mouthOf(play));
+        play.carry(tipOf(play), mouthOf(play));
     });
     moves.emplace_back([](Play& play) {
         awaitStep(play, 4);
@@ -195,36 +226,33 @@ inline Moves breakfastMoves() {
     return moves;
 }
 
-inline constexpr std::array<const char*, 6> packedItems{"Bag_Book1.png",     "Bag_Book2.png",     "Bag_Book3.png",
-                                                        "Bag_Pencile_1.png", "Bag_Pencile_2.png", "Bag_Pencile_3.png"};
-
 inline Moves bagMoves() {
-    const auto tapAt = [](int step, Vec2 target) -> Move {
+    const auto tapAt = [](int step) -> Move {
         return [=](Play& play) {
             awaitTask(play, step, "Hand1.png");
-            play.tapAt(bagSpace(play).P(target.x, target.y));
+            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
         };
     };
     Moves moves{[](Play& play) {
                     play.waitForScene("BagScene");
                     awaitTask(play, 100, "Hand1.png");
-                    play.tapOn("Cmplt_Bag_1.png");
+                    play.tapAt(tipOf(play, "Hand1.png", 1, -20));
                 },
-                tapAt(101, {486, 395})};
+                tapAt(101)};
     for (int item = 1; item <= 6; ++item) {
         moves.emplace_back([item](Play& play) {
             awaitTask(play, item, "Hand1.png");
-            play.tapOn(packedItems.at(item - 1));
+            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
         });
     }
-    moves.push_back(tapAt(7, {406, 507}));
+    moves.push_back(tapAt(7));
     moves.emplace_back([](Play& play) {
         awaitTask(play, 9, "Hand1.png");
-        play.tapOn("Cmplt_Bag_2.png");
+        play.tapAt(tipOf(play, "Hand1.png", 1, -20));
     });
     moves.emplace_back([](Play& play) {
         awaitTask(play, 16);
-        play.carry(play.centreOf("Cmplt_Bag_Full.png"), bagSpace(play).P(566, 405));
+        play.carry(tipOf(play, "Hand.png", 1), bagSpace(play).P(566, 405));
     });
     return moves;
 }
@@ -234,11 +262,11 @@ inline Moves vanMoves() {
         [](Play& play) {
             play.waitForScene("SchoolVan");
             awaitStep(play, 1);
-            play.tapOn("baby_beg_body.png");
+            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
         },
         [](Play& play) {
             awaitTask(play, 5);
-            play.tapAt(vanSpace(play).P(452, 413));
+            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
         },
     };
 }

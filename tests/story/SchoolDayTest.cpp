@@ -77,7 +77,8 @@ TEST_P(SchoolDay, StrayTapsASecondFingerAndTheBackKeyDoNotStopTheStory) {
 
 INSTANTIATE_IN_EVERY_WINDOW(SchoolDay);
 
-// However far she has come, the back button leaves for the chapter menu, as soon as input is on again.
+// However far she has come, the back button leaves for the chapter menu as soon as input is on again; all but the bath
+// ask for the interstitial as they go.
 TEST(SchoolDayBack, LeavesForTheChapterMenuAfterAnyMoveOfAnyScene) {
     const std::vector<std::pair<std::string, Moves>> scenes{{"Bathroom", bathMoves()},
                                                             {"DressUp", dressUpMoves()},
@@ -90,6 +91,7 @@ TEST(SchoolDayBack, LeavesForTheChapterMenuAfterAnyMoveOfAnyScene) {
             Play play(scene);
             for (size_t move = 0; move < done; ++move) moves.at(move)(play);
             play.wait(0.2);
+            play.news();
             const Seconds pressed = play.now();
             while (play.scene() == scene && play.now() - pressed < 12) {
                 play.tapAt(backOf(play));
@@ -97,6 +99,14 @@ TEST(SchoolDayBack, LeavesForTheChapterMenuAfterAnyMoveOfAnyScene) {
             }
             play.waitForScene("LevelScreen", 2);
             EXPECT_EQ(play.count("scene LevelScreen"), 1);
+            std::vector<std::string> hostCalls;
+            std::ranges::copy_if(play.news(), std::back_inserter(hostCalls),
+                                 [](const std::string& line) { return line.starts_with("host "); });
+            if (scene == "Bathroom") {
+                EXPECT_THAT(hostCalls, ElementsAre("host BannerHide"));
+            } else {
+                EXPECT_THAT(hostCalls, ElementsAre("host BannerHide", "host IntertialCall"));
+            }
         }
     }
 }

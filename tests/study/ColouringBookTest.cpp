@@ -51,29 +51,41 @@ INSTANTIATE_IN_EVERY_WINDOW(ColouringInEveryWindow);
 // The stroke is drawn under the finger, whole, and its soft edge blends into the white without a darker fringe.
 TEST_P(ColouringInEveryWindow, PaintsUnderTheFingerWithoutGapsOrFringe) {
     Book book(GetParam());
+    const Shot before = book.look();
+    // Across the page within one frame, which is one painting event and one draw; then slowly, in many events.
     const Vec2 from = book.onPage(-180, 200);
     const Vec2 to = book.onPage(180, 200);
-    const Shot before = book.look();
-    book.stroke(from, to, 0.1);
+    book.down(from);
+    book.frame();
+    const size_t draws = book.machine().drawCalls();
+    book.move(to);
+    book.frame();
+    EXPECT_EQ(book.machine().drawCalls() - draws, 1U);
+    book.up(to);
+    book.stroke(book.onPage(180, 120), book.onPage(-180, 120), 0.2);
     const Shot after = book.look();
 
     const float radius = 12 * book.space().m * 1.4F;
+    const int reach = static_cast<int>(radius) + 3;
     int blank = 0;
-    for (float x = from.x; x <= to.x; x += 1) {
-        for (float dy = -radius - 3; dy <= radius + 3; dy += 1) {
-            const Vec2 point{x, from.y + dy};
-            if (before.at(point) != white) continue;
-            ++blank;
-            const Color seen = after.at(point);
-            if (std::abs(dy) < radius - 2) {
-                ASSERT_TRUE(isNear(seen, red)) << point << " is " << seen;
-            } else {
-                ASSERT_GE(seen.red, red.red - 2) << point << " is " << seen;
-                ASSERT_GE(seen.green, seen.blue) << point << " is " << seen;
+    for (const float y : {from.y, book.onPage(0, 120).y}) {
+        for (int step = 0; from.x + step <= to.x; ++step) {
+            for (int across = -reach; across <= reach; ++across) {
+                const auto dy = static_cast<float>(across);
+                const Vec2 point{from.x + static_cast<float>(step), y + dy};
+                if (before.at(point) != white) continue;
+                ++blank;
+                const Color seen = after.at(point);
+                if (std::abs(dy) < radius - 2) {
+                    ASSERT_TRUE(isNear(seen, red)) << point << " is " << seen;
+                } else {
+                    ASSERT_GE(seen.red, red.red - 2) << point << " is " << seen;
+                    ASSERT_GE(seen.green, seen.blue) << point << " is " << seen;
+                }
             }
         }
     }
-    EXPECT_GT(blank, 1000) << "the line crossed too little of the white page";
+    EXPECT_GT(blank, 2000) << "the lines crossed too little of the white page";
 }
 
 TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheControls) {

@@ -54,7 +54,8 @@ Play::Lines Play::news() {
 }
 
 Seconds Play::timeOf(const std::string& event) const {
-    const auto last = std::find_if(events.rbegin(), events.rend(), [&](const Event& one) { return lineOf(one) == event; });
+    const auto last =
+        std::find_if(events.rbegin(), events.rend(), [&](const Event& one) { return lineOf(one) == event; });
     if (last == events.rend()) throw std::runtime_error("never happened: " + event);
     return last->time;
 }
@@ -87,7 +88,8 @@ bool Play::sees(const std::string& what) const {
 
 Play::Seen Play::find(const std::string& what) const {
     std::vector<Seen> matches = all(what);
-    if (matches.empty()) throw std::runtime_error(what + " is not shown in " + scene() + " at " + std::to_string(now()));
+    if (matches.empty())
+        throw std::runtime_error(what + " is not shown in " + scene() + " at " + std::to_string(now()));
     std::ranges::stable_partition(matches, [&](const Seen& seen) { return !seen.box.intersects(Rect::of(window)); });
     return matches.back();
 }

@@ -81,6 +81,17 @@ TEST_P(EveryGlyph, IsTracedAlongItsLineToItsCardButNotByHalf) {
         play.tapOn("BT_Next.png");
         play.frame();
     }
+
+    // The last card offers the glyph again, and the way home.
+    play.tapOn("BT_Refresh.png");
+    play.frame();
+    EXPECT_FALSE(play.sees(WordCard::panelPicture));
+    EXPECT_TRUE(play.sees(lesson->guide(lesson->glyphs)));
+    traceGlyph(play, *lesson, lesson->glyphs);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(2.2);
+    play.tapOn("BT_Home.png");
+    play.waitForScene("StudyLevelScreen", 1);
 }
 
 std::string nameOf(const testing::TestParamInfo<EveryGlyph::ParamType>& info) {

@@ -39,7 +39,8 @@ struct Bitmap {
 };
 
 std::string fingerprint(const Drawing& drawing) {
-    return "drawing " + std::to_string(std::hash<std::string>{}(drawing.svg + std::to_string(drawing.density) + recipe));
+    return "drawing " +
+           std::to_string(std::hash<std::string>{}(drawing.svg + std::to_string(drawing.density) + recipe));
 }
 
 void throwIfSet(GError* error) {

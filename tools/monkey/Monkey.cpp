@@ -1,5 +1,7 @@
 #include "monkey/Monkey.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -33,18 +35,57 @@ const Index indices[] = {
 }  // namespace
 
 Monkey::Monkey(const Options& options, std::ostream& script)
-    : options(options), script(script), random(options.seed), replay({.size = options.size, .seed = options.seed}) {}
+    : options(options),
+      script(script),
+      random(options.seed),
+      own(std::in_place, Replay::Options{.size = options.size, .seed = options.seed}),
+      replay(*own) {}
+
+Monkey::Monkey(const Options& options, std::ostream& script, Replay& game)
+    : options(options), script(script), random(options.seed), replay(game) {}
 
 void Monkey::run() {
     resetGameIndices();
-    const std::string first = "open " + (options.scene.empty() ? std::string("MainMenu") : options.scene);
-    for (uint64_t event = 0; event < options.events; ++event) {
-        const std::string line = event == 0 ? first : nextLine();
-        script << line << '\n' << std::flush;
-        std::istringstream one(line);
-        std::ostringstream heard;
-        playScript(replay, one, heard);
-        check(line);
+    play("open " + (options.scene.empty() ? std::string("MainMenu") : options.scene));
+    for (uint64_t event = 1; event < options.events; ++event) playOne();
+}
+
+void Monkey::playOne() {
+    play(nextLine());
+}
+
+void Monkey::liftFingers() {
+    while (!heldFingers.empty()) {
+        const int finger = heldFingers.back();
+        heldFingers.pop_back();
+        play("up " + point() + " " + std::to_string(finger));
+    }
+}
+
+void Monkey::play(const std::string& line) {
+    script << line << '\n' << std::flush;
+    std::istringstream one(line);
+    std::ostringstream heard;
+    // Each problem is a fault, not only those of assets that end a replay.
+    std::vector<Problem> others;
+    playScript(replay, one, heard, [&](const Problem& problem) { others.push_back(problem); });
+    if (options.heard) *options.heard << heard.str() << std::flush;
+    listen(heard.str(), line);
+    for (const Problem& problem : others) throw std::runtime_error("after \"" + line + "\": " + problem.line);
+    check(line);
+}
+
+// A looping sound ends with its scene, whatever ended the scene.
+void Monkey::listen(const std::string& heard, const std::string& line) {
+    std::istringstream lines(heard);
+    for (std::string time, kind, what;
+         std::getline(lines, time, '\t') && std::getline(lines, kind, '\t') && std::getline(lines, what);) {
+        if (kind == "loop") loops.push_back(what);
+        if (kind == "stop" && std::ranges::find(loops, what) != loops.end())
+            loops.erase(std::ranges::find(loops, what));
+        if (kind == "scene" && !loops.empty()) {
+            throw std::runtime_error("after \"" + line + "\": " + loops.front() + " sounds on into " + what);
+        }
     }
 }
 
@@ -52,8 +93,12 @@ std::string Monkey::point() {
     // Mostly inside the window, sometimes just outside it.
     std::uniform_real_distribution<float> across(-20, options.size.width + 20);
     std::uniform_real_distribution<float> up(-20, options.size.height + 20);
+    Vec2 where;
+    do {
+        where = {std::floor(across(random)), std::floor(up(random))};
+    } while (std::ranges::any_of(options.keepOff, [&](const Rect& box) { return box.contains(where); }));
     std::ostringstream text;
-    text << static_cast<int>(across(random)) << ' ' << static_cast<int>(up(random));
+    text << where.x << ' ' << where.y;
     return text.str();
 }
 
@@ -61,12 +106,18 @@ std::string Monkey::nextLine() {
     const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
 
-    if (chance(1)) {
+    if (!options.staysInScene && chance(1)) {
         // Another scene now and then: the one the monkey was set on, or any.
         if (!options.scene.empty() && chance(70)) return "open " + options.scene;
         return "open " + std::string(routes.at(pick(static_cast<int>(routes.size()))).sceneClass);
     }
-    if (chance(2)) return pick(2) == 0 ? "back" : "pause\nresume";
+    if (chance(2)) return pick(2) == 0 && !options.staysInScene ? "back" : "pause\nresume";
+    if (chance(3)) {
+        // The device stalls: one frame of up to the longest step that the host gives.
+        std::ostringstream stall;
+        stall << "frame " << (3 + pick(4)) * Machine::longestStep / 6;
+        return stall.str();
+    }
     if (chance(25)) {
         std::ostringstream wait;
         wait << "wait " << (chance(10) ? 2.0 + pick(40) / 10.0 : (1 + pick(30)) / 60.0);

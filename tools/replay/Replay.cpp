@@ -1,5 +1,6 @@
 #include "replay/Replay.h"
 
+#include <sstream>
 #include <utility>
 
 #include "app/HostBridge.h"
@@ -53,10 +54,16 @@ void Replay::wait(Seconds duration) {
     for (auto left = std::llround(duration * framesPerSecond); left > 0; --left) frame();
 }
 
-void Replay::frame() {
+void Replay::frame(Seconds step) {
+    if (step <= 0 || step > Machine::longestStep) {
+        std::ostringstream limit;
+        limit << "a frame lasts more than 0 and at most " << Machine::longestStep << " seconds";
+        throw std::runtime_error(limit.str());
+    }
     director().beginFrame();
     ++frames;
-    director().advance(1.0 / framesPerSecond);
+    stalled += step - 1.0 / framesPerSecond;
+    director().advance(step);
 }
 
 void Replay::down(Vec2 point, int finger) {

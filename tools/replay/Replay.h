@@ -10,7 +10,8 @@
 namespace kiboo {
 
 /// The real game in virtual time, 60 frames a second, played by a script, a test or the benchmark. Points are window
-/// pixels from the bottom left. Only `wait` and `drag` let time pass; other input arrives when the next frame begins.
+/// pixels from the bottom left. Only `wait`, `frame` and `drag` let time pass; other input arrives when the next frame
+/// begins.
 class Replay {
 public:
     struct Options {
@@ -43,7 +44,9 @@ public:
     /// Throws `std::runtime_error` for a class that no navigation operation opens.
     void open(const std::string& sceneClass);
     void wait(Seconds duration);
-    void frame();
+    /// One frame, by default of the usual length. A longer one is what the game sees of a stall of the device: at most
+    /// `Machine::longestStep`.
+    void frame(Seconds step = 1.0 / framesPerSecond);
 
     void down(Vec2 point, int finger = 0);
     void move(Vec2 point, int finger = 0);
@@ -55,7 +58,7 @@ public:
     void pause() { machine().pause(); }
     void resume() { machine().resume(); }
 
-    Seconds now() const { return static_cast<Seconds>(frames) / framesPerSecond; }
+    Seconds now() const { return static_cast<Seconds>(frames) / framesPerSecond + stalled; }
     /// In drawing order.
     std::vector<Seen> dump() const;
     /// The problems reported since the last call, by when everything asked for has been decoded.
@@ -73,6 +76,7 @@ private:
     TemporaryFolder temporary;
     std::filesystem::path data;
     int64_t frames = 0;
+    Seconds stalled = 0;  ///< what long frames lasted beyond the usual length
     std::map<int, Vec2> fingers{{0, {}}};
     std::vector<Problem> problems;
     Game game;

@@ -60,6 +60,7 @@ std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
     const auto command = words.next<std::string>("a command");
     if (command == "open") return [&, name = words.next<std::string>("a class")] { replay.open(name); };
     if (command == "wait") return [&, duration = words.seconds()] { replay.wait(duration); };
+    if (command == "frame") return [&, step = words.seconds()] { replay.frame(step); };
     if (command == "back") return [&] { replay.back(); };
     if (command == "pause") return [&] { replay.pause(); };
     if (command == "resume") return [&] { replay.resume(); };
@@ -79,7 +80,7 @@ std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
     throw std::runtime_error("there is no such command");
 }
 
-void printNews(Replay& replay, std::ostream& out) {
+void printNews(Replay& replay, std::ostream& out, const std::function<void(const Problem&)>& other) {
     for (const auto& [time, kind, what] : replay.events) {
         out << std::setprecision(3) << time << '\t' << kind << '\t' << what << '\n';
     }
@@ -87,15 +88,20 @@ void printNews(Replay& replay, std::ostream& out) {
     replay.events.clear();
     for (const Problem& problem : replay.takeProblems()) {
         if (problem.isAsset) throw std::runtime_error(problem.line);
-        std::cerr << "kiboo-replay: " << problem.line << '\n';
+        if (other) {
+            other(problem);
+        } else {
+            std::cerr << "kiboo-replay: " << problem.line << '\n';
+        }
     }
 }
 
 }  // namespace
 
-void playScript(Replay& replay, std::istream& script, std::ostream& out) {
+void playScript(Replay& replay, std::istream& script, std::ostream& out,
+                const std::function<void(const Problem&)>& other) {
     out << std::fixed;
-    printNews(replay, out);
+    printNews(replay, out, other);
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
@@ -108,7 +114,7 @@ void playScript(Replay& replay, std::istream& script, std::ostream& out) {
         } catch (const std::runtime_error& fault) {
             throw std::runtime_error("line " + std::to_string(number) + ": \"" + line + "\": " + fault.what());
         }
-        printNews(replay, out);
+        printNews(replay, out, other);
     }
 }
 

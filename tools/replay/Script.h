@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "replay/Replay.h"
@@ -7,7 +8,9 @@
 namespace kiboo {
 
 /// Plays a script, printing one line an event; docs/architecture.md has the language. A bad line, or a missing or
-/// damaged asset, is thrown as a `std::runtime_error` that names it.
-void playScript(Replay& replay, std::istream& script, std::ostream& out);
+/// damaged asset, is thrown as a `std::runtime_error` that names it. Other problems go to `other`, or are printed to
+/// the standard error.
+void playScript(Replay& replay, std::istream& script, std::ostream& out,
+                const std::function<void(const Problem&)>& other = {});
 
 }  // namespace kiboo

@@ -1,4 +1,4 @@
-#include "desktop/Pictures.h"
+#include "desktop/HostAnswers.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,6 +88,12 @@ std::optional<fs::path> keepPicture(const fs::path& picture, const fs::path& fol
         return cannotKeep(folder, std::strerror(writeError));
     }
     return cannotKeep(folder, "a thousand pictures already have this second's name");
+}
+
+void answerHostCall(const std::string& method, const fs::path& dataFolder) {
+    if (method == "ImageAddInJava") {
+        keepPicture(dataFolder / "screeshot.png", usualPicturesFolder() / "Kiboo", std::time(nullptr));
+    }
 }
 
 }  // namespace kiboo

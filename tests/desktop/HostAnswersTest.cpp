@@ -1,4 +1,4 @@
-#include "desktop/Pictures.h"
+#include "desktop/HostAnswers.h"
 #include "support/Play.h"
 
 namespace kiboo {
@@ -47,23 +47,48 @@ TEST(DesktopPictures, LeavesNothingBehindWhenThePictureCannotBeKept) {
     EXPECT_FALSE(fs::exists(folders.path / "elsewhere"));
 }
 
+// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : name(name) {
+        if (const char* before = std::getenv(name)) was = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() {
+        if (was) {
+            setenv(name, was->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> was;
+};
+
 TEST(DesktopPictures, AreKeptInThePicturesFolderThatTheUserNamed) {
     const Folders folders;
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedConfig = config ? config : "";
-    setenv("HOME", folders.path.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folders.path / "config").c_str(), 1);
+    const Setting home("HOME", folders.path);
+    const Setting config("XDG_CONFIG_HOME", folders.path / "config");
     EXPECT_EQ(usualPicturesFolder(), folders.path / "Pictures");
     fs::create_directories(folders.path / "config");
     writeFile(folders.path / "config" / "user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(usualPicturesFolder(), folders.path / "Bilder");
-    setenv("HOME", home.c_str(), 1);
-    if (config) {
-        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
+}
+
+TEST(DesktopPictures, AreTakenFromTheGamesDataFolderWhenTheGameHandsOneOver) {
+    const Folders folders;
+    const Setting home("HOME", folders.path);
+    const Setting config("XDG_CONFIG_HOME", folders.path / "config");
+    answerHostCall("IntertialCall", folders.path);
+    EXPECT_FALSE(fs::exists(folders.kept()));
+    answerHostCall("ImageAddInJava", folders.path);
+    answerHostCall("ImageAddInJava", folders.path);
+    ASSERT_EQ(filesIn(folders.kept()).size(), 2U);
+    for (const auto& kept : fs::directory_iterator(folders.kept())) EXPECT_EQ(readFile(kept), "the first picture");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace kiboo {
 
@@ -14,5 +15,9 @@ std::filesystem::path usualPicturesFolder();
 /// when it cannot, it leaves nothing behind and says why in one line on the standard error.
 std::optional<std::filesystem::path> keepPicture(const std::filesystem::path& picture,
                                                  const std::filesystem::path& folder, std::time_t when);
+
+/// The desktop shows no advertising and opens no link, so it lets those calls pass; on "ImageAddInJava" it keeps the
+/// coloured picture that the game wrote into its data folder in a Kiboo folder of the user's pictures.
+void answerHostCall(const std::string& method, const std::filesystem::path& dataFolder);
 
 }  // namespace kiboo

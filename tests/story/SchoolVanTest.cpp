@@ -1,0 +1,67 @@
+#include "story/SchoolDay.h"
+
+namespace kiboo::schoolday {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(SchoolVan, TheStreetRollsFromHomeToSchoolWhileNothingAnswersNotEvenTheBackButton) {
+    Play play("SchoolVan");
+    awaitStep(play, 1);
+    const Rect street = play.find("RoadBg.png").box;
+    EXPECT_NEAR(street.left, 0, 1);
+    play.news();
+    play.tapOn("baby_beg_body.png");
+    const Seconds boarded = play.now() - 1.0 / 60;
+    EXPECT_TRUE(play.sees("Baby_Bus_1.png"));
+    EXPECT_FALSE(play.sees("baby_beg_body.png"));
+    play.wait(4.0);
+    play.news();
+    play.tapAt(backOf(play));
+    play.tapAt(vanSpace(play).P(452, 413));
+    EXPECT_THAT(play.news(), IsEmpty());
+
+    play.waitUntil([&] { return play.find("RoadBg.png").box.left < street.left - 2273 * play.space().designScaleX; },
+                   "the school", 6);
+    EXPECT_NEAR(play.now() - boarded, 8.5, 0.05);
+    EXPECT_EQ(play.count("sound SchoolVan.mp3"), 1);
+}
+
+TEST(SchoolVan, TheDoorOpensOnlyOnceItsHintShowsAndTheBackButtonStillAnswersAtSchool) {
+    Play play("SchoolVan");
+    vanMoves().front()(play);
+    play.waitUntil([&] { return play.find("RoadBg.png").box.left < -2000 * play.space().designScaleX; }, "school", 10);
+    play.wait(0.5);
+    play.news();
+    play.tapAt(vanSpace(play).P(452, 413));
+    EXPECT_THAT(play.news(), IsEmpty()) << "the van has stopped, but the door is not yet due";
+
+    awaitTask(play, 5);
+    play.tapAt(vanSpace(play).P(452, 413));
+    EXPECT_TRUE(play.sees("baby_beg_Face_Lip3.png"));
+    const float scale = play.find("baby_beg_Face.png").box.width() / play.space().m;
+    EXPECT_NEAR(scale, 144 * 0.5, 8) << "she stands at half her size in front of the school";
+    play.wait(1.0);
+    play.tapAt(backOf(play));
+    play.waitForScene("LevelScreen", 2);
+    play.wait(2.0);
+    EXPECT_EQ(play.scene(), "LevelScreen");
+}
+
+class VanWindow : public InEveryWindow {};
+
+// On a tablet's window she stands higher in front of the school.
+TEST_P(VanWindow, AtSchoolSheStandsOnTheSchoolsPath) {
+    Play play("SchoolVan", {.size = GetParam()});
+    playVan(play);
+    play.frame();
+    const DesignSpace space = vanSpace(play);
+    const double lift = space.IsTabletSize() ? 100 : 0;
+    EXPECT_THAT(play.find("baby_beg_body.png").box.centre(), IsNear(space.P(918, 447 + lift), 1));
+    EXPECT_TRUE(Rect::of(play.window).contains(play.find("baby_beg_Face.png").box));
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(VanWindow);
+
+}  // namespace
+}  // namespace kiboo::schoolday
