@@ -50,6 +50,8 @@ private:
     std::shared_ptr<Texture> newTexture(std::string name, Size size);
     void startDecoding(Texture& texture);
     void upload(Texture& texture);
+    /// Returns the bytes that went to the device.
+    size_t uploadRows(Texture& texture, int rows);
     void makeTarget(Texture& texture);
     void prepare(const DrawList& list);
     void submit(const DrawList& list);
