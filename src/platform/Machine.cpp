@@ -1,6 +1,9 @@
 #include "platform/Machine.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <charconv>
 #include <chrono>
@@ -80,12 +83,14 @@ Shot Shot::load(const std::filesystem::path& png) {
 // In the order in which they need each other.
 struct Machine::Devices {
     Devices(const Application& game, const Options& options)
-        : window(windowFor(game, options)),
+        : offscreen(options.screen == Screen::Offscreen),
+          window(windowFor(game, options)),
           renderer(window ? window->renderer() : nullptr, window ? window->size() : options.size, options.assetFolder),
           mixer(options.assetFolder, options.screen >= Screen::Offscreen ? "dummy" : nullptr),
           files(options.assetFolder, options.dataFolder),
           services(renderer, mixer, files, options.seed, options.journal) {}
 
+    bool offscreen;
     std::unique_ptr<Window> window;
     Renderer renderer;
     Mixer mixer;
@@ -95,6 +100,12 @@ struct Machine::Devices {
 };
 
 Machine::Machine(Application& game, const Options& options) : game(game) {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte, and are decoded on other threads. Each in a mapping of its own, they give
+    // their memory back the moment they go, and a day's memory stays that of its largest scene, not the sum of all.
+    constexpr int ownMappingFrom = 1 << 20;  // bytes
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+#endif
     if (options.screen == Screen::None) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     devices = std::make_unique<Devices>(game, options);
     if (!game.launch()) throw std::runtime_error("the game did not launch");
@@ -184,6 +195,8 @@ void Machine::drawFrame() {
     if (!devices->window) return;
     devices->renderer.drawWindow(drawing);
     devices->renderer.present();
+    // Nobody shows an offscreen picture, and its drawing would pile up unfinished.
+    if (devices->offscreen) devices->renderer.finish();
 }
 
 Shot Machine::shot() {
@@ -199,6 +212,10 @@ void Machine::finishLoading() {
 
 size_t Machine::decodeWaits() const {
     return devices->renderer.decodeWaits();
+}
+
+std::string Machine::graphicsName() const {
+    return devices->renderer.describe();
 }
 
 size_t Machine::drawCalls() const {

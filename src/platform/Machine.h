@@ -71,6 +71,8 @@ public:
     void finishLoading();
     /// How often a frame has had to wait for a picture to be decoded.
     size_t decodeWaits() const;
+    /// What draws, such as "opengl: llvmpipe".
+    std::string graphicsName() const;
     /// How many draw calls have gone to the graphics device.
     size_t drawCalls() const;
 

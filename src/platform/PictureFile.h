@@ -8,8 +8,8 @@
 
 namespace kiboo {
 
-/// The pixel layout of every texture.
-inline constexpr Uint32 texturePixels = SDL_PIXELFORMAT_ARGB8888;
+/// The pixel layout of every texture: a PNG's own order of bytes, which the graphics driver takes as it is.
+inline constexpr Uint32 texturePixels = SDL_PIXELFORMAT_RGBA32;
 
 /// A PNG file whose header has been read. The bake tool notes its size and its ink there; any other PNG counts one
 /// pixel a unit, all of it ink. Faults are reported as bad assets.

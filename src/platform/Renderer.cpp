@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
-#include <chrono>
+#include <limits>
 
 #include "engine/Problems.h"
 #include "platform/PictureFile.h"
@@ -23,6 +23,9 @@ struct Renderer::Decoding {
     Surface pixels;
     std::once_flag once;
     std::atomic<bool> done = false;
+    // The texture that the pixels go into, a strip of rows at a time; it is drawn only once all are there.
+    SdlOwned<SDL_Texture, SDL_DestroyTexture> filling;
+    int rowsFilled = 0;
 };
 
 struct Renderer::Texture : Picture {
@@ -106,9 +109,32 @@ void Renderer::startDecoding(Texture& texture) {
 }
 
 void Renderer::upload(Texture& texture) {
-    texture.decoding->finish();
-    texture.handle.reset(textureOf(sdl, texture.decoding->pixels));
-    texture.decoding.reset();
+    uploadRows(texture, std::numeric_limits<int>::max());
+}
+
+size_t Renderer::uploadRows(Texture& texture, int rows) {
+    Decoding& decoding = *texture.decoding;
+    decoding.finish();
+    const Surface& pixels = decoding.pixels;
+    if (pixels && !decoding.filling) {
+        decoding.filling.reset(SDL_CreateTexture(sdl, texturePixels, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    }
+    if (!decoding.filling) {
+        texture.decoding.reset();
+        return 0;
+    }
+    const int first = decoding.rowsFilled;
+    const int count = std::min(rows, pixels->h - first);
+    const SDL_Rect strip{0, first, pixels->w, count};
+    SDL_UpdateTexture(decoding.filling.get(), &strip,
+                      static_cast<const uint8_t*>(pixels->pixels) + first * pixels->pitch, pixels->pitch);
+    decoding.rowsFilled += count;
+    const size_t bytes = static_cast<size_t>(count) * pixels->pitch;
+    if (decoding.rowsFilled == pixels->h) {
+        texture.handle = std::move(decoding.filling);
+        texture.decoding.reset();
+    }
+    return bytes;
 }
 
 PicturePtr Renderer::renderText(const Text& text) {
@@ -201,15 +227,36 @@ void Renderer::drawWindow(const DrawList& list) {
 }
 
 void Renderer::present() {
-    using namespace std::chrono;
+    // About 2 ms here: a large picture takes a few frames, and no frame takes longer for it.
+    constexpr size_t bytesPerFrame = 2 << 20;
     SDL_RenderPresent(sdl);
-    const auto deadline = steady_clock::now() + 2ms;
+    size_t left = bytesPerFrame;
     for (const auto& weak : textures) {
         const auto texture = weak.lock();
         if (!texture || !texture->decoding || !texture->decoding->done) continue;
-        upload(*texture);
-        if (steady_clock::now() > deadline) break;
+        const Surface& pixels = texture->decoding->pixels;
+        const int rows = pixels ? std::max(1, static_cast<int>(left / pixels->pitch)) : 0;
+        left -= std::min(left, uploadRows(*texture, rows));
+        if (left == 0) break;
     }
+}
+
+void Renderer::finish() {
+    using Finish = void (*)();
+    SDL_RenderFlush(sdl);
+    if (const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
+}
+
+std::string Renderer::describe() const {
+    SDL_RendererInfo info{};
+    if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0) return "nothing";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned rendererName = 0x1F01;  // GL_RENDERER
+    const GetString getString = std::string_view(info.name).starts_with("opengl")
+                                    ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))
+                                    : nullptr;
+    const unsigned char* device = getString ? getString(rendererName) : nullptr;
+    return std::string(info.name) + (device ? ": " + std::string(reinterpret_cast<const char*>(device)) : "");
 }
 
 Surface Renderer::read(SDL_Texture* target, Size size, Uint32 format) {

@@ -27,6 +27,8 @@ public:
     Surface readWindow();
     /// Shows the frame, then spends a little of the time before the next on pictures that will be needed later.
     void present();
+    /// Returns when everything drawn so far is in its pixels.
+    void finish();
 
     /// Copies render targets to memory, from where `recover` can bring them back.
     void keepTargets();
@@ -34,6 +36,8 @@ public:
     void recover();
 
     void finishDecoding() { workers.waitUntilIdle(); }
+    /// Such as "opengl: llvmpipe (LLVM 15.0.6, 256 bits)", for a benchmark's notes.
+    std::string describe() const;
     /// How often a drawing has had to wait for a picture to be decoded.
     size_t decodeWaits() const { return waits; }
     /// How many draw calls have gone to the graphics device, into the window and into targets.
@@ -46,6 +50,8 @@ private:
     std::shared_ptr<Texture> newTexture(std::string name, Size size);
     void startDecoding(Texture& texture);
     void upload(Texture& texture);
+    /// Returns the bytes that went to the device.
+    size_t uploadRows(Texture& texture, int rows);
     void makeTarget(Texture& texture);
     void prepare(const DrawList& list);
     void submit(const DrawList& list);

@@ -90,5 +90,34 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
     EXPECT_THAT(readFile(home.path / "log"), testing::Not(testing::HasSubstr("cannot load")));
 }
 
+// Installed under any prefix, the game starts from any folder and finds its pictures, and its menu entry and icon are
+// where desktops look for them.
+TEST(DesktopWindow, RunsInstalledFromAnotherFolder) {
+    const TemporaryFolder prefix;
+    const Outcome installed = shell("cmake --install " KIBOO_BUILD_DIR " --prefix " + prefix.path.string());
+    ASSERT_EQ(installed.status, 0) << installed.output;
+    const std::string entry = readFile(prefix.path / "share/applications/kiboo.desktop");
+    EXPECT_THAT(entry, testing::HasSubstr("\nExec=" + (prefix.path / "bin/kiboo").string() + "\n"));
+    EXPECT_THAT(entry, testing::HasSubstr("\nIcon=kiboo\n"));
+    EXPECT_THAT(entry, testing::HasSubstr("\nCategories=Game;KidsGame;\n"));
+    EXPECT_EQ(Shot::load(prefix.path / "share/icons/hicolor/256x256/apps/kiboo.png").size, (Size{256, 256}));
+
+    const VirtualDisplay display({1136, 640});
+    const TemporaryFolder elsewhere;
+    const auto log = elsewhere.path / "log";
+    const Outcome started =
+        display.run("HOME=" + elsewhere.path.string() + " sh -c 'cd " + elsewhere.path.string() + " && exec " +
+                    (prefix.path / "bin/kiboo").string() + " >" + log.string() + " 2>&1' >/dev/null 2>&1 & echo $!");
+    const int pid = std::stoi(started.output);
+    ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
+    std::this_thread::sleep_for(3500ms);
+    const Shot title = shotWhenStill(display);
+    kill(pid, SIGTERM);
+
+    // The title fills the window, and hardly a pixel is left black.
+    EXPECT_GT(changeBetween(Shot{title.size, std::vector<uint8_t>(title.rgba.size())}, title), 0.9);
+    EXPECT_THAT(readFile(log), testing::Not(testing::HasSubstr("cannot load")));
+}
+
 }  // namespace
 }  // namespace kiboo

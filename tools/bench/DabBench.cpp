@@ -47,5 +47,3 @@ BENCHMARK(paintedLetter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kiboo
-
-BENCHMARK_MAIN();
