@@ -226,7 +226,7 @@ void PlayArea::touchOnTask() {
             if (touched(toothBrush)) pickBrushForTeeth();
             break;
         case RinseBrush:
-            if (touched(tapHandle)) openTap(toothBrush, 0, &PlayArea::WaterStop);
+            if (touched(tapHandle)) openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop);
             break;
         case CloseTapOnBrush:
             if (touched(tapHandle)) closeTap(toothBrush, &PlayArea::BrushCmplt);
@@ -235,7 +235,7 @@ void PlayArea::touchOnTask() {
             if (touched(tongueCleaner)) pickCleaner();
             break;
         case RinseCleaner:
-            if (touched(tapHandle)) openTap(tongueCleaner, -90, &PlayArea::UliyuDhovanuStop);
+            if (touched(tapHandle)) openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop);
             break;
         case CloseTapOnCleaner:
             if (touched(tapHandle)) closeTap(tongueCleaner, &PlayArea::UliyuCmplt);
@@ -445,10 +445,10 @@ void PlayArea::LipsChange() {
 
 // ---- Rinsing under the tap, for the brush and then the cleaner.
 
-void PlayArea::openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)()) {
+void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)()) {
     playSelect();
     step = Locked;
-    rinsed->run(sway(tilt - 2, tilt + 2, 0.2));
+    rinsed->run(sway(rocking.first, rocking.second, 0.2));
     tapHandle->setPicture("Water_nul2.png");
     tapHint->setVisible(false);
     waterStream->setVisible(true);
