@@ -46,8 +46,8 @@ WordCard::WordCard(SceneTemplate& scene, const Place& place, std::optional<Color
 
 WordCard::Button WordCard::press(Vec2 point) const {
     const Vec2 onCard = cardPanel->fromWindow(point);
-    const std::pair<Sprite*, Button> buttons[] = {
-        {cardHomeBtn, Button::Home}, {cardReplayBtn, Button::Replay}, {cardNextBtn, Button::Next}};
+    const std::array<std::pair<Sprite*, Button>, 3> buttons{
+        {{cardHomeBtn, Button::Home}, {cardReplayBtn, Button::Replay}, {cardNextBtn, Button::Next}}};
     for (const auto& [button, name] : buttons) {
         if (!button->isVisible() || !button->contains(onCard)) continue;
         button->setScale(pressedScale);
