@@ -222,7 +222,9 @@ void TraceLesson::showFill() {
 
 void TraceLesson::AlertScreen() {
     cardShown = 1;
-    card.emplace(*this, onGlyph(glyphCentre), crayonColor(Color_Index), cardContent());
+    // Two star bursts sparkle at opposite corners of the card as it grows.
+    const WordCard::Place place{onCard(glyphCentre), {onCard({468, 420}), onCard({668, 220})}};
+    card.emplace(*this, place, crayonColor(Color_Index), cardContent());
 }
 
 }  // namespace kiboo

@@ -59,6 +59,10 @@ const Lesson numberLesson{
     &Tool_Index_number,
 };
 
+void PrintTo(const Lesson* lesson, std::ostream* out) {
+    *out << lesson->sceneClass;
+}
+
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {
     const DesignSpace space = play.space();
     for (const auto& stroke : strokes) {
