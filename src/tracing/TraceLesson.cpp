@@ -28,7 +28,8 @@ Vec2 TraceLesson::GetPositionMinLetter(Vec2 point, bool tabletRule) const {
         d = (designScaleY - m) * 568;
         x = (point.x - 200) * m + d;
     }
-    if (tabletRule && (winSize.width == 1024 || winSize.width == 2048)) return {d + m * point.x - 160, y + 100};
+    if (tabletRule && hasTabletShape() && (winSize.width == 1024 || winSize.width == 2048))
+        return {d + m * point.x - 160, y + 100};
     return {x, y};
 }
 
