@@ -34,7 +34,7 @@ const CapitalLetter* currentLetter() {
 }
 
 std::string capital(int index) {
-    return std::string(1, static_cast<char>('A' + index - 1));
+    return {static_cast<char>('A' + index - 1)};
 }
 
 }  // namespace

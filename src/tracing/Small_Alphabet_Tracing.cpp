@@ -34,7 +34,7 @@ const SmallLetter* currentLetter() {
 }
 
 std::string small(int index) {
-    return std::string(1, static_cast<char>('a' + index - 1));
+    return {static_cast<char>('a' + index - 1)};
 }
 
 }  // namespace

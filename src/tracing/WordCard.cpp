@@ -1,5 +1,7 @@
 #include "tracing/WordCard.h"
 
+#include <array>
+
 namespace kiboo {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr double buttonScale = 0.7;
 constexpr double pressedScale = 0.6;
 
 // Two star bursts sparkle at opposite corners of the card as it grows.
-constexpr Vec2 starOffsets[] = {{-100, 100}, {100, -100}};
+constexpr std::array<Vec2, 2> starOffsets{{{-100, 100}, {100, -100}}};
 
 }  // namespace
 
@@ -49,8 +51,8 @@ WordCard::WordCard(SceneTemplate& scene, Vec2 centre, std::optional<Color> tint,
 
 WordCard::Button WordCard::press(Vec2 point) const {
     const Vec2 onCard = cardPanel->fromWindow(point);
-    const std::pair<Sprite*, Button> buttons[] = {
-        {cardHomeBtn, Button::Home}, {cardReplayBtn, Button::Replay}, {cardNextBtn, Button::Next}};
+    const std::array<std::pair<Sprite*, Button>, 3> buttons{
+        {{cardHomeBtn, Button::Home}, {cardReplayBtn, Button::Replay}, {cardNextBtn, Button::Next}}};
     for (const auto& [button, name] : buttons) {
         if (!button->isVisible() || !button->contains(onCard)) continue;
         button->setScale(pressedScale);
