@@ -5,12 +5,7 @@
 namespace kiboo {
 
 void LetterLesson::setUp() {
-    buildRoom();
-    buildStrip();
-    buildTrace();
-    buildSwatches();
-    buildProbe();
-    CallNextLevel();
+    TraceLesson::setUp();
     buildArrows();
 }
 

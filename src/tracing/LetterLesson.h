@@ -45,9 +45,6 @@ protected:
                             .demonstration = {shownLetter->demonstration.begin(), shownLetter->demonstration.end()}});
         preloadReward({shownLetter->card.picture});
     }
-    using TraceLesson::CallNextLevel;
-    /// Shows the letter of the index, as the alphabet's table has it.
-    virtual void CallNextLevel() = 0;
     virtual void buildArrows();
     /// Turns to the letter before or after, at the ends of the alphabet no further.
     bool pressedArrow();
@@ -62,7 +59,7 @@ protected:
     Sprite* nextArrow = nullptr;
 
 private:
-    void buildStrip();
+    void buildStrip() override;
 
     const Alphabet& alphabet;
 };
