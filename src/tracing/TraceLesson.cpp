@@ -67,6 +67,15 @@ void TraceLesson::buildProbe() {
     probe = add(checkpointPicture, {.at = raw(traits.probeStart.x, traits.probeStart.y), .scale = m, .opacity = 0});
 }
 
+void TraceLesson::setUp() {
+    buildRoom();
+    buildStrip();
+    buildTrace();
+    buildSwatches();
+    buildProbe();
+    CallNextLevel();
+}
+
 void TraceLesson::CallNextLevel(const std::optional<Glyph>& glyph) {
     traceFill->setOpacity(0);
     traceFill->setColor(unpaintedFill);

@@ -69,12 +69,18 @@ protected:
 
     // Set-up, in the order of the scene.
 
+    /// The room, the lesson's strip, the trace, the swatches, the probe and the glyph of the index.
+    void setUp() override;
     void buildRoom();
+    /// The strip of glyphs along the top, that a tap turns to.
+    virtual void buildStrip() = 0;
     void buildTrace();
     void buildSwatches();
     void buildProbe();
     /// Shows the glyph, places its checkpoints and starts the hand; without a glyph only clears the trace.
     void CallNextLevel(const std::optional<Glyph>& glyph);
+    /// Shows the glyph of the index, as the lesson's table has it.
+    virtual void CallNextLevel() = 0;
     /// Has what the card and the fill will show decoded now.
     void preloadReward(std::vector<std::string> files);
     /// Moves an arrow out from under the glyph's card, where the window's shape puts it there, by the least that

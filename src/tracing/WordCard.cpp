@@ -1,5 +1,7 @@
 #include "tracing/WordCard.h"
 
+#include <array>
+
 namespace kiboo {
 namespace {
 

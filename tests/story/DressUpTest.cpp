@@ -7,11 +7,6 @@ namespace {
 
 using testing::IsEmpty;
 
-void reach(Play& play, size_t done) {
-    const Moves moves = dressUpMoves();
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
-}
-
 Vec2 design(const Play& play, double x, double y) {
     return dressingSpace(play).P(x, y);
 }
@@ -37,7 +32,7 @@ TEST(DressUp, TheThingsInTheCupboardCanBeTouchedOnlyOnceItIsOpen) {
 
 TEST(DressUp, TheBrushCombsHerHairAtItsFirstTouchAndTheDressFollowsASecondAfterItIsLetGo) {
     Play play("DressUp");
-    reach(play, 1);
+    reach(play, dressUpMoves(), 1);
     awaitTask(play, 2);
     play.news();
     play.down(play.centreOf("Hair_tool.png"));
@@ -64,7 +59,7 @@ TEST(DressUp, TheBrushCombsHerHairAtItsFirstTouchAndTheDressFollowsASecondAfterI
 
 TEST(DressUp, ASecondFingerOnTheBrushTakesItOverAndTheFirstLetsGoOfNothing) {
     Play play("DressUp");
-    reach(play, 1);
+    reach(play, dressUpMoves(), 1);
     awaitTask(play, 2);
     play.down(play.centreOf("Hair_tool.png"), 0);
     play.frame();
@@ -90,7 +85,7 @@ TEST(DressUp, ASecondFingerOnTheBrushTakesItOverAndTheFirstLetsGoOfNothing) {
 
 TEST(DressUp, TheDressLetGoBesideHerGoesHomeAtOnceAndItsHintComesBack) {
     Play play("DressUp");
-    reach(play, 2);
+    reach(play, dressUpMoves(), 2);
     awaitTask(play, 3);
     play.news();
     play.carry(play.centreOf("Dressup.png"), design(play, 300, 150));
@@ -116,7 +111,7 @@ TEST(DressUp, TheDressLetGoBesideHerGoesHomeAtOnceAndItsHintComesBack) {
 
 TEST(DressUp, TheBagsOutlineShowsOnTheChairOnlyWhileTheBagIsCarried) {
     Play play("DressUp");
-    reach(play, 4);
+    reach(play, dressUpMoves(), 4);
     awaitTask(play, 5);
     play.down(play.centreOf("Cmplt_Bag_Empty.png"));
     play.drag(design(play, 800, 150), 0.3);
@@ -152,7 +147,7 @@ TEST(DressUp, TheDoorsHintIsDrawnOverHerWhileSheCheers) {
 
 TEST(DressUp, TheShutCupboardEndsTheSceneAndBreakfastFadesInWithItsHostCalls) {
     Play play("DressUp");
-    reach(play, 5);
+    reach(play, dressUpMoves(), 5);
     awaitTask(play, 6);
     play.news();
     play.tapAt(design(play, 406, 559));

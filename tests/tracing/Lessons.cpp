@@ -65,6 +65,12 @@ void PrintTo(const Lesson* lesson, std::ostream* out) {
     *out << lesson->sceneClass;
 }
 
+std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info) {
+    const auto [lesson, window] = info.param;
+    return std::string(lesson->sceneClass) + "_" + std::to_string(static_cast<int>(window.width)) + "x" +
+           std::to_string(static_cast<int>(window.height));
+}
+
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {
     const DesignSpace space = play.space();
     for (const auto& stroke : strokes) {
