@@ -132,7 +132,7 @@ TEST(DressUp, TheBagsOutlineShowsOnTheChairOnlyWhileTheBagIsCarried) {
 // The door's hint points from over her raised arm and her hair; drawn behind them it could not be seen.
 TEST(DressUp, TheDoorsHintIsDrawnOverHerWhileSheCheers) {
     Play play("DressUp");
-    reach(play, 5);
+    reach(play, dressUpMoves(), 5);
     awaitTask(play, 6);
     const std::vector<Replay::Seen> drawn = play.dump();
     const auto last = [&](const std::string& file) {
