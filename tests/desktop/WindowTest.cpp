@@ -100,6 +100,10 @@ TEST(DesktopWindow, RunsInstalledFromAnotherFolder) {
     EXPECT_THAT(entry, testing::HasSubstr("\nExec=" + (prefix.path / "bin/kiboo").string() + "\n"));
     EXPECT_THAT(entry, testing::HasSubstr("\nIcon=kiboo\n"));
     EXPECT_THAT(entry, testing::HasSubstr("\nCategories=Game;KidsGame;\n"));
+    const Outcome validated =
+        shell("desktop-file-validate " + (prefix.path / "share/applications/kiboo.desktop").string());
+    EXPECT_EQ(validated.status, 0) << validated.output;
+    EXPECT_EQ(validated.output, "") << "not even a hint";
     EXPECT_EQ(Shot::load(prefix.path / "share/icons/hicolor/256x256/apps/kiboo.png").size, (Size{256, 256}));
 
     const VirtualDisplay display({1136, 640});
