@@ -527,7 +527,7 @@ for i in range(1, 8):
     rungs.append(f'M{x1:.0f} {y1:.0f}h30')
 SLIDE_ART = f'''<ellipse cx="640" cy="552" rx="330" ry="22" fill="url(../common/scenery.svg#soft)"/>
   <path d="M436 150V536M528 150V536" stroke="#2f9fb0" stroke-width="18" stroke-linecap="round"/>
-  <path d="M436 158H528M436 186H528" stroke="#2f9fb0" stroke-width="10" stroke-linecap="round"/>
+  <path d="M436 158H528M436 186H528" stroke="#ffc93f" stroke-width="10" stroke-linecap="round"/>
   <path d="M438 330L526 420M526 330L438 420" stroke="#2f9fb0" stroke-width="7" stroke-linecap="round" opacity=".8"/>
   <path d="M352 548L418 212L430 150Q436 126 462 132" fill="none" stroke="#2f9fb0" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
   <path d="{' '.join(rungs)}" stroke="#ffd95a" stroke-width="11" stroke-linecap="round"/>
