@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <span>
 #include <sstream>
 
@@ -80,6 +81,60 @@ Surface PictureFile::decode() const {
     if (whole && cut && SDL_BlitSurface(whole.get(), &ink, cut.get(), nullptr) == 0) return cut;
     reportBadAsset(path.filename(), "its pixels are damaged");
     return nullptr;
+}
+
+std::vector<SDL_Rect> inkedParts(const SDL_Surface& pixels) {
+    constexpr int cell = 64;                 // pixels
+    constexpr int fewestCellsAlong = 4;      // a smaller picture is drawn whole
+    constexpr double mostInkedShare = 0.75;  // of the cells
+    const int columns = (pixels.w + cell - 1) / cell;
+    const int rows = (pixels.h + cell - 1) / cell;
+    if (columns < fewestCellsAlong || rows < fewestCellsAlong) return {};
+
+    // Whether a pixel, or one beside it, of the cell is not clear.
+    const auto inked = [&](int column, int row) {
+        const int left = std::max(column * cell - 1, 0);
+        const int right = std::min((column + 1) * cell + 1, pixels.w);
+        for (int y = std::max(row * cell - 1, 0); y < std::min((row + 1) * cell + 1, pixels.h); ++y) {
+            const auto* line = static_cast<const uint8_t*>(pixels.pixels) + static_cast<ptrdiff_t>(y) * pixels.pitch;
+            for (int x = left; x < right; ++x) {
+                if (line[4 * x + 3] != 0) return true;  // alpha, the last of each pixel's bytes
+            }
+        }
+        return false;
+    };
+    // Runs of inked cells along each row, each grown downwards while the row below has the same run.
+    std::vector<SDL_Rect> parts;
+    std::vector<size_t> growing;  // parts that ended on the row above
+    int inkedCells = 0;
+    std::vector<bool> inkedAlong(columns);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) inkedAlong[column] = inked(column, row);
+        std::vector<size_t> ended;
+        for (int column = 0; column < columns;) {
+            if (!inkedAlong[column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && inkedAlong[column]) ++column;
+            inkedCells += column - first;
+            const SDL_Rect run{first * cell, row * cell, std::min(column * cell, pixels.w) - first * cell,
+                               std::min((row + 1) * cell, pixels.h) - row * cell};
+            const auto above = std::ranges::find_if(
+                growing, [&](size_t part) { return parts[part].x == run.x && parts[part].w == run.w; });
+            if (above != growing.end()) {
+                parts[*above].h += run.h;
+                ended.push_back(*above);
+            } else {
+                ended.push_back(parts.size());
+                parts.push_back(run);
+            }
+        }
+        growing = std::move(ended);
+    }
+    if (inkedCells > mostInkedShare * columns * rows) return {};
+    return parts;
 }
 
 }  // namespace kiboo

@@ -15,12 +15,16 @@ struct Renderer::Decoding {
     explicit Decoding(PictureFile file) : file(std::move(file)) {}
 
     void finish() {
-        std::call_once(once, [this] { pixels = file.decode(); });
+        std::call_once(once, [this] {
+            pixels = file.decode();
+            if (pixels && !file.opaque) parts = inkedParts(*pixels);
+        });
         done = true;
     }
 
     PictureFile file;
     Surface pixels;
+    std::vector<SDL_Rect> parts;
     std::once_flag once;
     std::atomic<bool> done = false;
     // The texture that the pixels go into, a strip of rows at a time; it is drawn only once all are there.
@@ -60,6 +64,18 @@ SDL_Texture* textureOf(SDL_Renderer* sdl, const Surface& pixels) {
 // Enough for a label that a scene scales up a little, on this window.
 float textDensity(Size window) {
     return std::max(2.0F, 1.25F * std::min(window.width / 1136, window.height / 640));
+}
+
+// Boxes of the ink's pixels, counted from its top left, as boxes of units within it.
+std::vector<Rect> partsInUnits(const Rect& ink, Size pixels, const std::vector<SDL_Rect>& parts) {
+    const float across = ink.width() / pixels.width;
+    const float up = ink.height() / pixels.height;
+    std::vector<Rect> inUnits;
+    for (const auto& [x, y, width, height] : parts) {
+        inUnits.push_back({ink.left + static_cast<float>(x) * across, ink.top - static_cast<float>(y + height) * up,
+                           ink.left + static_cast<float>(x + width) * across, ink.top - static_cast<float>(y) * up});
+    }
+    return inUnits;
 }
 
 // A job that does nothing once nobody wants the picture.
@@ -132,6 +148,7 @@ size_t Renderer::uploadRows(Texture& texture, int rows) {
     const size_t bytes = static_cast<size_t>(count) * pixels->pitch;
     if (decoding.rowsFilled == pixels->h) {
         texture.handle = std::move(decoding.filling);
+        texture.parts = partsInUnits(texture.ink, {pixels->w, pixels->h}, decoding.parts);
         texture.decoding.reset();
     }
     return bytes;
