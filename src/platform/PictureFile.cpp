@@ -1,9 +1,9 @@
 #include "platform/PictureFile.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <sstream>
 
@@ -13,6 +13,21 @@ namespace kiboo {
 namespace {
 
 constexpr int longestSide = 4096;
+
+// A reader whose faults jump back to the last `setjmp` on its `png`.
+struct Reader {
+    Reader()
+        : png(png_create_read_struct(
+              PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+              [](png_structp, png_const_charp) {})),
+          info(png_create_info_struct(png)) {}
+    ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    png_structp png;
+    png_infop info;
+};
 
 void readBytes(png_structp png, png_bytep into, size_t count) {
     if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), into, 1, count) != count) png_error(png, "too short");
@@ -46,6 +61,40 @@ bool describe(PictureFile& file, png_structp png, png_infop info) {
            inkWidth <= width - x && inkHeight <= height - y;
 }
 
+// Reads the rest of the picture as 8-bit RGBA, a row at a time, and keeps the ink's part of each row. The picture has
+// to be as large as its header said when it was opened.
+bool readInk(png_structp png, png_infop info, Size expected, const SDL_Rect& ink, SDL_Surface& into,
+             std::vector<png_byte>& rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp): how libpng reports errors
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    if (Size{width, height} != expected) return false;
+    // Each chunk's own check finds a damaged file; the second check over all of its pixels would cost a tenth of the
+    // time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    if (rowBytes != size_t{4} * width) return false;
+    // An interlaced picture comes in several passes over all its rows, and is kept whole until the last.
+    const bool whole = passes > 1;
+    rows.resize(rowBytes * (whole ? height : 1));
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            png_byte* row = rows.data() + (whole ? static_cast<size_t>(y) * rowBytes : 0);
+            png_read_row(png, row, nullptr);
+            if (pass < passes || y < ink.y || y >= ink.y + ink.h) continue;
+            std::memcpy(static_cast<uint8_t*>(into.pixels) + static_cast<ptrdiff_t>(y - ink.y) * into.pitch,
+                        row + size_t{4} * ink.x, size_t{4} * ink.w);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<PictureFile> PictureFile::open(const std::filesystem::path& path) {
@@ -54,15 +103,10 @@ std::optional<PictureFile> PictureFile::open(const std::filesystem::path& path) 
         reportBadAsset(path.filename(), "it is missing or unreadable");
         return std::nullopt;
     }
-    png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
-        [](png_structp, png_const_charp) {});
-    png_infop info = png_create_info_struct(png);
+    const Reader reader;
     PictureFile file;
     file.path = path;
-    const bool sound = readHeader(png, info, stream.get()) && describe(file, png, info);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (sound) return file;
+    if (readHeader(reader.png, reader.info, stream.get()) && describe(file, reader.png, reader.info)) return file;
     reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
     return std::nullopt;
 }
@@ -75,10 +119,14 @@ Rect PictureFile::inkInUnits() const {
 }
 
 Surface PictureFile::decode() const {
-    const Surface whole{IMG_Load(path.c_str())};
+    const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromFile(path.c_str(), "rb")};
+    const Reader reader;
     Surface cut{SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, texturePixels)};
-    if (whole) SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-    if (whole && cut && SDL_BlitSurface(whole.get(), &ink, cut.get(), nullptr) == 0) return cut;
+    std::vector<png_byte> rows;
+    if (stream && cut && readHeader(reader.png, reader.info, stream.get()) &&
+        readInk(reader.png, reader.info, pixels, ink, *cut, rows)) {
+        return cut;
+    }
     reportBadAsset(path.filename(), "its pixels are damaged");
     return nullptr;
 }
