@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <limits>
+#include <utility>
 
 #include "engine/Problems.h"
 #include "platform/PictureFile.h"
@@ -22,11 +23,14 @@ struct Renderer::Decoding {
         done = true;
     }
 
+    size_t bytes() const { return size_t{4} * file.ink.w * file.ink.h; }
+
     PictureFile file;
     Surface pixels;
     std::vector<SDL_Rect> parts;
     std::once_flag once;
     std::atomic<bool> done = false;
+    bool handedOut = false;  // to the workers
     // The texture that the pixels go into, a strip of rows at a time; it is drawn only once all are there.
     SdlOwned<SDL_Texture, SDL_DestroyTexture> filling;
     int rowsFilled = 0;
@@ -121,7 +125,24 @@ PicturePtr Renderer::loadPicture(const std::string& file) {
 void Renderer::startDecoding(Texture& texture) {
     if (!sdl || !texture.file || texture.ink.isEmpty()) return;
     texture.decoding = std::make_shared<Decoding>(*texture.file);
-    workers.add(jobFor(texture.decoding));
+    ahead.push_back(texture.decoding);
+    handOut(decodedBudget);
+}
+
+void Renderer::handOut(size_t budget) {
+    while (!ahead.empty() && held < budget) {
+        const auto decoding = ahead.front().lock();
+        ahead.pop_front();
+        if (!decoding || decoding->handedOut) continue;
+        decoding->handedOut = true;
+        held += decoding->bytes();
+        workers.add(jobFor(decoding));
+    }
+}
+
+void Renderer::finishDecoding() {
+    handOut(std::numeric_limits<size_t>::max());
+    workers.waitUntilIdle();
 }
 
 void Renderer::upload(Texture& texture) {
@@ -196,6 +217,7 @@ void Renderer::prepare(const DrawList& list) {
         awaited.push_back(texture);
         if (texture->decoding->done) continue;
         workers.addUrgent(jobFor(texture->decoding));
+        if (!std::exchange(texture->decoding->handedOut, true)) held += texture->decoding->bytes();
         ++waits;
     }
     std::ranges::sort(awaited, {}, &Texture::bytes);
@@ -256,6 +278,12 @@ void Renderer::present() {
         left -= std::min(left, uploadRows(*texture, rows));
         if (left == 0) break;
     }
+    held = 0;
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (texture && texture->decoding && texture->decoding->handedOut) held += texture->decoding->bytes();
+    }
+    handOut(decodedBudget);
 }
 
 void Renderer::finish() {
