@@ -131,55 +131,63 @@ Surface PictureFile::decode() const {
     return nullptr;
 }
 
+namespace {
+
+constexpr int cell = 64;  // pixels along each side
+
+// Whether a pixel of the cell, or one beside it, is not clear.
+bool isInked(const SDL_Surface& pixels, int column, int row) {
+    const int left = std::max(column * cell - 1, 0);
+    const int right = std::min((column + 1) * cell + 1, pixels.w);
+    for (int y = std::max(row * cell - 1, 0); y < std::min((row + 1) * cell + 1, pixels.h); ++y) {
+        const auto* line = static_cast<const uint8_t*>(pixels.pixels) + static_cast<ptrdiff_t>(y) * pixels.pitch;
+        for (int x = left; x < right; ++x) {
+            if (line[4 * x + 3] != 0) return true;  // alpha, the last of each pixel's bytes
+        }
+    }
+    return false;
+}
+
+// Adds the run to the part that ended on the row above with the same columns, or begins a part with it. Returns the
+// part's index.
+size_t grow(std::vector<SDL_Rect>& parts, const std::vector<size_t>& endedAbove, const SDL_Rect& run) {
+    const auto above =
+        std::ranges::find_if(endedAbove, [&](size_t part) { return parts[part].x == run.x && parts[part].w == run.w; });
+    if (above == endedAbove.end()) {
+        parts.push_back(run);
+        return parts.size() - 1;
+    }
+    parts[*above].h += run.h;
+    return *above;
+}
+
+}  // namespace
+
 std::vector<SDL_Rect> inkedParts(const SDL_Surface& pixels) {
-    constexpr int cell = 64;                 // pixels
     constexpr int fewestCellsAlong = 4;      // a smaller picture is drawn whole
     constexpr double mostInkedShare = 0.75;  // of the cells
     const int columns = (pixels.w + cell - 1) / cell;
     const int rows = (pixels.h + cell - 1) / cell;
     if (columns < fewestCellsAlong || rows < fewestCellsAlong) return {};
 
-    // Whether a pixel, or one beside it, of the cell is not clear.
-    const auto inked = [&](int column, int row) {
-        const int left = std::max(column * cell - 1, 0);
-        const int right = std::min((column + 1) * cell + 1, pixels.w);
-        for (int y = std::max(row * cell - 1, 0); y < std::min((row + 1) * cell + 1, pixels.h); ++y) {
-            const auto* line = static_cast<const uint8_t*>(pixels.pixels) + static_cast<ptrdiff_t>(y) * pixels.pitch;
-            for (int x = left; x < right; ++x) {
-                if (line[4 * x + 3] != 0) return true;  // alpha, the last of each pixel's bytes
-            }
-        }
-        return false;
-    };
     // Runs of inked cells along each row, each grown downwards while the row below has the same run.
     std::vector<SDL_Rect> parts;
-    std::vector<size_t> growing;  // parts that ended on the row above
+    std::vector<size_t> endedAbove;
     int inkedCells = 0;
-    std::vector<bool> inkedAlong(columns);
+    std::vector<bool> inked(columns);
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) inkedAlong[column] = inked(column, row);
+        for (int column = 0; column < columns; ++column) inked[column] = isInked(pixels, column, row);
         std::vector<size_t> ended;
-        for (int column = 0; column < columns;) {
-            if (!inkedAlong[column]) {
-                ++column;
-                continue;
-            }
+        for (int column = 0; column < columns; ++column) {
+            if (!inked[column]) continue;
             const int first = column;
-            while (column < columns && inkedAlong[column]) ++column;
-            inkedCells += column - first;
-            const SDL_Rect run{first * cell, row * cell, std::min(column * cell, pixels.w) - first * cell,
+            while (column + 1 < columns && inked[column + 1]) ++column;
+            inkedCells += column + 1 - first;
+            const SDL_Rect run{first * cell, row * cell, std::min((column + 1) * cell, pixels.w) - first * cell,
                                std::min((row + 1) * cell, pixels.h) - row * cell};
-            const auto above = std::ranges::find_if(
-                growing, [&](size_t part) { return parts[part].x == run.x && parts[part].w == run.w; });
-            if (above != growing.end()) {
-                parts[*above].h += run.h;
-                ended.push_back(*above);
-            } else {
-                ended.push_back(parts.size());
-                parts.push_back(run);
-            }
+            ended.push_back(grow(parts, endedAbove, run));
         }
-        growing = std::move(ended);
+        endedAbove = std::move(ended);
     }
     if (inkedCells > mostInkedShare * columns * rows) return {};
     return parts;

@@ -75,6 +75,7 @@ std::vector<Rect> partsInUnits(const Rect& ink, Size pixels, const std::vector<S
     const float across = ink.width() / pixels.width;
     const float up = ink.height() / pixels.height;
     std::vector<Rect> inUnits;
+    inUnits.reserve(parts.size());
     for (const auto& [x, y, width, height] : parts) {
         inUnits.push_back({ink.left + static_cast<float>(x) * across, ink.top - static_cast<float>(y + height) * up,
                            ink.left + static_cast<float>(x + width) * across, ink.top - static_cast<float>(y) * up});
