@@ -82,6 +82,7 @@ Action fadeTo(Seconds duration, int opacity) {
 
 Action animate(Seconds perFrame, const std::vector<std::string>& files) {
     std::vector<Action> steps;
+    steps.reserve(files.size());
     for (const std::string& file : files) {
         steps.push_back(tween(perFrame, [picture = services().textures.picture(file)](Node& node) {
             // Set once, as its turn begins, so that a picture that the scene gives in between stays until the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Action.h"
@@ -94,8 +95,12 @@ public:
     }
     /// Leaves scheduled callbacks, and the children's actions, alone.
     void stopAllActions();
-    RunHandle schedule(Seconds interval, Action callback) { return start(forever(wait(interval), callback), true); }
-    RunHandle scheduleOnce(Seconds delay, Action callback) { return start(sequence(wait(delay), callback), true); }
+    RunHandle schedule(Seconds interval, Action callback) {
+        return start(forever(wait(interval), std::move(callback)), true);
+    }
+    RunHandle scheduleOnce(Seconds delay, Action callback) {
+        return start(sequence(wait(delay), std::move(callback)), true);
+    }
 
     /// Gives one frame's time to this node and all below it.
     void advance(Seconds time);

@@ -58,7 +58,7 @@ private:
 
     /// What every tap of the packing does first.
     void tapStart();
-    void setBagLayers(std::span<Sprite* const> layers, bool visible);
+    static void setBagLayers(std::span<Sprite* const> layers, bool visible);
 
     void HandMoveCall();
     /// Lifts the item of this step from the table, then `ChangOrder`.

@@ -34,12 +34,12 @@ private:
     void dragEnded(Vec2 point) override;
 
     /// The first piece of the plate that she has not eaten yet.
-    Food* nextOf(std::span<Food> plate);
+    static Food* nextOf(std::span<Food> plate);
     Food* dragged();
     Sprite* hintFor(const Food& food) const;
     void pick(Food& food);
     void bite(Food& food);
-    void drink(Food& milk);
+    void drink(Food& glass);
     void putBack(Food& food);
     void fidget();
 

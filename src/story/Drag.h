@@ -29,7 +29,7 @@ public:
     static Sprite* addDropZone(StoryScene& scene, Scale scale);
 
     /// Whether a touch at the scene's `touchPoint` on `pickArea` picks `values` now.
-    bool answers(const Sprite* pickArea, const DragItem& values) const;
+    bool answers(const Sprite* pickArea, const DragItem& item) const;
     /// Its sounds; the drop zone moves to the drop point, the hint goes, the target hand shows and the item is lifted.
     void pick(Sprite* item, const DragItem& values);
     /// Puts the item under the finger. Returns whether it meets the drop zone; then the target hand goes.

@@ -35,7 +35,7 @@ private:
     void dragEnded(Vec2 point) override;
 
     void tapCupboard(bool opening);
-    const Item& itemOf(int code) const { return items.at(code - CombHair); }
+    static const Item& itemOf(int code) { return items.at(code - CombHair); }
     Sprite* spriteOf(int code) const { return itemSprites.at(code - CombHair); }
     void pick(int code);
     void combHair();

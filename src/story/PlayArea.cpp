@@ -212,43 +212,37 @@ void PlayArea::closeEyes(bool closed) {
 
 // A pick only says what the finger carries; what it is carried onto decides.
 void PlayArea::touchOnTask() {
+    auto* const awaited = [this] {
+        switch (step) {
+            case BrushToTap:
+            case Brushing: return toothBrush;
+            case OpenPaste:
+            case PasteOnBrush: return toothPaste;
+            case RinseBrush:
+            case CloseTapOnBrush:
+            case RinseCleaner:
+            case CloseTapOnCleaner: return tapHandle;
+            case TongueCleaning: return tongueCleaner;
+            case Glass: return glass;
+            case Shower: return showerRub->isDone() ? nullptr : shower;
+            case Towel: return towelRub->isDone() ? nullptr : towel;
+            default: return static_cast<Sprite*>(nullptr);
+        }
+    }();
+    if (!awaited || !touched(awaited)) return;
     switch (step) {
-        case BrushToTap:
-            if (touched(toothBrush)) pickBrush();
-            break;
-        case OpenPaste:
-            if (touched(toothPaste)) openPaste();
-            break;
-        case PasteOnBrush:
-            if (touched(toothPaste)) pickPaste();
-            break;
-        case Brushing:
-            if (touched(toothBrush)) pickBrushForTeeth();
-            break;
-        case RinseBrush:
-            if (touched(tapHandle)) openTap(toothBrush, 0, &PlayArea::WaterStop);
-            break;
-        case CloseTapOnBrush:
-            if (touched(tapHandle)) closeTap(toothBrush, &PlayArea::BrushCmplt);
-            break;
-        case TongueCleaning:
-            if (touched(tongueCleaner)) pickCleaner();
-            break;
-        case RinseCleaner:
-            if (touched(tapHandle)) openTap(tongueCleaner, -90, &PlayArea::UliyuDhovanuStop);
-            break;
-        case CloseTapOnCleaner:
-            if (touched(tapHandle)) closeTap(tongueCleaner, &PlayArea::UliyuCmplt);
-            break;
-        case Glass:
-            if (touched(glass)) pickGlass();
-            break;
-        case Shower:
-            if (touched(shower) && !showerRub->isDone()) pickShower();
-            break;
-        case Towel:
-            if (touched(towel) && !towelRub->isDone()) pickTowel();
-            break;
+        case BrushToTap: pickBrush(); break;
+        case OpenPaste: openPaste(); break;
+        case PasteOnBrush: pickPaste(); break;
+        case Brushing: pickBrushForTeeth(); break;
+        case RinseBrush: openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop); break;
+        case CloseTapOnBrush: closeTap(toothBrush, &PlayArea::BrushCmplt); break;
+        case TongueCleaning: pickCleaner(); break;
+        case RinseCleaner: openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop); break;
+        case CloseTapOnCleaner: closeTap(tongueCleaner, &PlayArea::UliyuCmplt); break;
+        case Glass: pickGlass(); break;
+        case Shower: pickShower(); break;
+        case Towel: pickTowel(); break;
         default: break;
     }
 }
@@ -445,10 +439,10 @@ void PlayArea::LipsChange() {
 
 // ---- Rinsing under the tap, for the brush and then the cleaner.
 
-void PlayArea::openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)()) {
+void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)()) {
     playSelect();
     step = Locked;
-    rinsed->run(sway(tilt - 2, tilt + 2, 0.2));
+    rinsed->run(sway(rocking.first, rocking.second, 0.2));
     tapHandle->setPicture("Water_nul2.png");
     tapHint->setVisible(false);
     waterStream->setVisible(true);

@@ -91,7 +91,7 @@ void ToiletScene::InstructionCallAfter() {
 }
 
 void ToiletScene::touchOnTask() {
-    const auto awaited = [this] {
+    auto* const awaited = [this] {
         switch (step) {
             case Switch: return switchCloseUp;
             case StandingBaby: return standingBaby;

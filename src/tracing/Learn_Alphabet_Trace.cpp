@@ -26,55 +26,35 @@ constexpr TraceLesson::Traits capitalTraits{
     .probeStart = {107000, 110},
 };
 
-constexpr int letterCount = 26;
+constexpr LetterLesson::Alphabet capitalAlphabet{.first = 'A',
+                                                 .stencil = "Trace_",
+                                                 .guide = "Doted_",
+                                                 .stripStart = {58, 610},
+                                                 .stripStep = 41,
+                                                 .stripFontSize = 42,
+                                                 .stripScale = 1.25,
+                                                 .prevArrowX = 238};
 
 const CapitalLetter* currentLetter() {
-    if (Tool_Index < 1 || Tool_Index > letterCount) return nullptr;
+    if (Tool_Index < 1 || Tool_Index > std::ssize(capitalLetters)) return nullptr;
     return &capitalLetters.at(Tool_Index - 1);
-}
-
-std::string capital(int index) {
-    return std::string(1, static_cast<char>('A' + index - 1));
 }
 
 }  // namespace
 
-Learn_Alphabet_Trace::Learn_Alphabet_Trace() : TraceLesson(capitalTraits) {}
+Learn_Alphabet_Trace::Learn_Alphabet_Trace() : LetterLesson(capitalTraits, capitalAlphabet) {}
 
 void Learn_Alphabet_Trace::setUp() {
-    buildRoom();
-    buildStrip();
-    buildTrace();
-    buildSwatches();
-    buildProbe();
-    CallNextLevel();
-    buildArrows();
+    LetterLesson::setUp();
     InterfaceJNI::BannerHide();
 }
 
-void Learn_Alphabet_Trace::buildStrip() {
-    for (int i = 1; i <= letterCount; ++i) {
-        letterLabels.at(i - 1) =
-            add<Label>({capital(i), "Arial Bold.ttf", 42}, {.at = raw(58 + 41 * (i - 1), 610), .scale = 1.25 * m});
-    }
-}
-
 void Learn_Alphabet_Trace::CallNextLevel() {
-    const CapitalLetter* letter = currentLetter();
-    if (!letter) return TraceLesson::CallNextLevel(std::nullopt);
-    const std::string name = capital(Tool_Index);
-    TraceLesson::CallNextLevel(Glyph{.trace = "Trace_" + name + ".png",
-                                     .dotted = "Doted_" + name + ".png",
-                                     .points = letter->points,
-                                     .runs = {{1, static_cast<int>(letter->points.size())}},
-                                     .demonstration = {letter->demonstration.begin(), letter->demonstration.end()}});
-    preloadReward({letter->card.picture});
+    showLetter(currentLetter());
 }
 
 void Learn_Alphabet_Trace::buildArrows() {
-    backBtn = addBackButton(raw(45, 530), 0, 0.9);
-    prevArrow = add("next_icon.png", {.at = raw(238, 320), .scale = 0.5 * m, .flipped = true});
-    nextArrow = add("next_icon.png", {.at = raw(848, 320), .scale = 0.5 * m});
+    LetterLesson::buildArrows();
     // A stroke over the card must not change the letter.
     const auto clear = [this](Sprite* arrow, const Node* otherArrow) {
         std::vector<const Node*> others{backBtn, otherArrow};
@@ -84,14 +64,11 @@ void Learn_Alphabet_Trace::buildArrows() {
     };
     clear(prevArrow, nextArrow);
     clear(nextArrow, prevArrow);
-    if (Tool_Index == 1) prevArrow->setOpacity(170);
-    if (Tool_Index == letterCount) nextArrow->setOpacity(170);
 }
 
 void Learn_Alphabet_Trace::TouchOnSprite() {
     if (armed()) return;
-    if (touched(prevArrow)) return pressArrow(prevArrow, std::max(Tool_Index - 1, 1));
-    if (touched(nextArrow)) return pressArrow(nextArrow, Tool_Index > 24 ? letterCount : Tool_Index + 1);
+    if (pressedArrow()) return;
     if (touched(backBtn)) {
         audio().stopAllEffects();
         backBtn->run(scaleTo(0.15, 0.8 * m), scaleTo(0.15, 0.9 * m));
@@ -117,13 +94,8 @@ bool Learn_Alphabet_Trace::strokeLogic() {
     return true;
 }
 
-void Learn_Alphabet_Trace::FillColortoAll() {
-    showFill();
-    run(sound("cheer_star.mp3"), wait(0.6), wait(0.2), call(&Learn_Alphabet_Trace::AlertScreen));
-}
-
-WordCard::Content Learn_Alphabet_Trace::cardContent() const {
-    return letterCardContent(capital(Tool_Index), currentLetter()->card, Tool_Index == letterCount);
+const LetterCard& Learn_Alphabet_Trace::shownCard() const {
+    return currentLetter()->card;
 }
 
 }  // namespace kiboo

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "tracing/TraceLesson.h"
+#include "tracing/LetterLesson.h"
 
 namespace kiboo {
 
 /// Tracing the capital letters, A to Z, with a hint for each stroke as the last one is done.
-class Learn_Alphabet_Trace : public TraceLesson {
+class Learn_Alphabet_Trace : public LetterLesson {
 public:
     Learn_Alphabet_Trace();
 
 private:
     void setUp() override;
-    void buildStrip();
-    void buildArrows();
-    void CallNextLevel();
+    void buildArrows() override;
+    void CallNextLevel() override;
     Vec2 onGlyph(Vec2 point) const override { return GetPositionMinLetter(point, true); }
 
     void TouchOnSprite() override;
     bool strokeLogic() override;
-
-    void FillColortoAll() override;
-    WordCard::Content cardContent() const override;
-
-    std::array<Label*, 26> letterLabels{};
-    Sprite* prevArrow = nullptr;
-    Sprite* nextArrow = nullptr;
+    const LetterCard& shownCard() const override;
 };
 
 }  // namespace kiboo

@@ -52,12 +52,7 @@ std::vector<HandStep> demonstrationOf(const Number& number) {
 Learn_Part2_Trace::Learn_Part2_Trace() : TraceLesson(numberTraits) {}
 
 void Learn_Part2_Trace::setUp() {
-    buildRoom();
-    buildStrip();
-    buildTrace();
-    buildSwatches();
-    buildProbe();
-    CallNextLevel();
+    TraceLesson::setUp();
     InterfaceJNI::BannerHide();
     backBtn = addBackButton(raw(45, 530), 0, 0.9);
 }

@@ -11,8 +11,8 @@ public:
 
 private:
     void setUp() override;
-    void buildStrip();
-    void CallNextLevel();
+    void buildStrip() override;
+    void CallNextLevel() override;
 
     void TouchOnSprite() override;
 

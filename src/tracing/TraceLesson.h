@@ -62,17 +62,25 @@ protected:
 
     /// Where a design point of the trace area lies in the window.
     virtual Vec2 onGlyph(Vec2 point) const { return GetPositionMinLetter(point); }
+    /// Where a design point of the word card lies in the window.
+    virtual Vec2 onCard(Vec2 point) const { return onGlyph(point); }
     /// The trace-area mapping of the letter and number lessons. Only the capitals have a rule for tablets.
     Vec2 GetPositionMinLetter(Vec2 point, bool tabletRule = false) const;
 
     // Set-up, in the order of the scene.
 
+    /// The room, the lesson's strip, the trace, the swatches, the probe and the glyph of the index.
+    void setUp() override;
     void buildRoom();
+    /// The strip of glyphs along the top, that a tap turns to.
+    virtual void buildStrip() = 0;
     void buildTrace();
     void buildSwatches();
     void buildProbe();
     /// Shows the glyph, places its checkpoints and starts the hand; without a glyph only clears the trace.
     void CallNextLevel(const std::optional<Glyph>& glyph);
+    /// Shows the glyph of the index, as the lesson's table has it.
+    virtual void CallNextLevel() = 0;
     /// Has what the card and the fill will show decoded now.
     void preloadReward(std::vector<std::string> files);
     /// Moves an arrow out from under the glyph's card, where the window's shape puts it there, by the least that

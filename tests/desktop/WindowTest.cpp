@@ -90,6 +90,29 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
     EXPECT_THAT(readFile(home.path / "log"), testing::Not(testing::HasSubstr("cannot load")));
 }
 
+// A window made larger later keeps its picture's shape, and a click lands where the picture shows the button.
+TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
+    const VirtualDisplay display({1800, 1000});
+    const TemporaryFolder home;
+    const Outcome started = display.run("HOME=" + home.path.string() + " " KIBOO_BUILD_DIR "/kiboo >" +
+                                        (home.path / "log").string() + " 2>&1 & echo $!");
+    const int pid = std::stoi(started.output);
+    ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
+    ASSERT_EQ(display.run("xdotool search --name Kiboo windowmove %1 0 0 windowsize %1 1704 960").status, 0);
+
+    std::this_thread::sleep_for(3500ms);
+    const Shot title = shotWhenStill(display);
+    // Half as large again: the play button's centre, and a stretch of the title's sky beside the window's edge.
+    display.run("xdotool mousemove 1286 594 click 1");
+    std::this_thread::sleep_for(1500ms);
+    const Shot chapters = shotWhenStill(display);
+    kill(pid, SIGTERM);
+    EXPECT_GT(changeBetween(title, chapters), 0.3) << "the click missed the play button";
+    const auto at = [&](const Shot& shot, int x, int y) { return shot.rgba[4 * (y * int(shot.size.width) + x) + 2]; };
+    EXPECT_GT(at(title, 1700, 20), 150) << "the picture does not reach the window's right edge";
+    EXPECT_EQ(at(title, 1750, 20), 0) << "the window did not take its new size";
+}
+
 // Installed under any prefix, the game starts from any folder and finds its pictures, and its menu entry and icon are
 // where desktops look for them.
 TEST(DesktopWindow, RunsInstalledFromAnotherFolder) {
@@ -100,6 +123,10 @@ TEST(DesktopWindow, RunsInstalledFromAnotherFolder) {
     EXPECT_THAT(entry, testing::HasSubstr("\nExec=" + (prefix.path / "bin/kiboo").string() + "\n"));
     EXPECT_THAT(entry, testing::HasSubstr("\nIcon=kiboo\n"));
     EXPECT_THAT(entry, testing::HasSubstr("\nCategories=Game;KidsGame;\n"));
+    const Outcome validated =
+        shell("desktop-file-validate " + (prefix.path / "share/applications/kiboo.desktop").string());
+    EXPECT_EQ(validated.status, 0) << validated.output;
+    EXPECT_EQ(validated.output, "") << "not even a hint";
     EXPECT_EQ(Shot::load(prefix.path / "share/icons/hicolor/256x256/apps/kiboo.png").size, (Size{256, 256}));
 
     const VirtualDisplay display({1136, 640});

@@ -5,11 +5,6 @@ namespace {
 
 using testing::IsEmpty;
 
-void reach(Play& play, size_t done) {
-    const Moves moves = bagMoves();
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
-}
-
 Vec2 design(const Play& play, double x, double y) {
     return bagSpace(play).P(x, y);
 }
@@ -27,7 +22,7 @@ TEST(BagScene, NothingAnswersBeforeItsTurnAndTheBooksAndPencilsGoInOneByOne) {
     play.news();
     play.tapOn("Cmplt_Bag_1.png");
     EXPECT_THAT(play.news(), IsEmpty()) << "input is locked for a second and a half";
-    reach(play, 2);
+    reach(play, bagMoves(), 2);
     awaitTask(play, 1, "Hand1.png");
     play.news();
     play.tapOn("Bag_Pencile_3.png");
@@ -44,7 +39,7 @@ TEST(BagScene, NothingAnswersBeforeItsTurnAndTheBooksAndPencilsGoInOneByOne) {
 // The closed bag's layers hold the books between the first two and the pencils between the next two.
 TEST(BagScene, WhatIsPackedLiesInsideTheClosedBagAndSlidesWithIt) {
     Play play("BagScene");
-    reach(play, 9);
+    reach(play, bagMoves(), 9);
     awaitStep(play, 9);
     const std::vector<std::string> order = drawingOrder(play);
     const auto at = [&](const std::string& what) { return std::ranges::find(order, what) - order.begin(); };
@@ -66,7 +61,7 @@ TEST(BagScene, WhatIsPackedLiesInsideTheClosedBagAndSlidesWithIt) {
 
 TEST(BagScene, TheBagLetGoShortOfHerBackGoesBackToTheChairAndCanBeCarriedAgain) {
     Play play("BagScene");
-    reach(play, 10);
+    reach(play, bagMoves(), 10);
     awaitTask(play, 16);
     const Vec2 chair = play.centreOf("Cmplt_Bag_Full.png");
     play.carry(chair, design(play, 900, 150));
@@ -83,7 +78,7 @@ TEST(BagScene, TheBagLetGoShortOfHerBackGoesBackToTheChairAndCanBeCarriedAgain) 
 
 TEST(BagScene, OnHerBackTheBagMakesHerCheerAndWaveAndTheVanComesSevenAndAHalfSecondsLater) {
     Play play("BagScene");
-    reach(play, 10);
+    reach(play, bagMoves(), 10);
     awaitTask(play, 16);
     play.down(play.centreOf("Cmplt_Bag_Full.png"));
     play.frame();

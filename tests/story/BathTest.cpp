@@ -7,10 +7,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void reach(Play& play, const Moves& moves, size_t done) {
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
-}
-
 int opacityOf(const Play& play, const std::string& what) {
     return play.find(what).opacity;
 }

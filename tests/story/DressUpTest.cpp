@@ -1,14 +1,11 @@
+#include <ranges>
+
 #include "story/SchoolDay.h"
 
 namespace kiboo::schoolday {
 namespace {
 
 using testing::IsEmpty;
-
-void reach(Play& play, size_t done) {
-    const Moves moves = dressUpMoves();
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
-}
 
 Vec2 design(const Play& play, double x, double y) {
     return dressingSpace(play).P(x, y);
@@ -35,7 +32,7 @@ TEST(DressUp, TheThingsInTheCupboardCanBeTouchedOnlyOnceItIsOpen) {
 
 TEST(DressUp, TheBrushCombsHerHairAtItsFirstTouchAndTheDressFollowsASecondAfterItIsLetGo) {
     Play play("DressUp");
-    reach(play, 1);
+    reach(play, dressUpMoves(), 1);
     awaitTask(play, 2);
     play.news();
     play.down(play.centreOf("Hair_tool.png"));
@@ -62,7 +59,7 @@ TEST(DressUp, TheBrushCombsHerHairAtItsFirstTouchAndTheDressFollowsASecondAfterI
 
 TEST(DressUp, ASecondFingerOnTheBrushTakesItOverAndTheFirstLetsGoOfNothing) {
     Play play("DressUp");
-    reach(play, 1);
+    reach(play, dressUpMoves(), 1);
     awaitTask(play, 2);
     play.down(play.centreOf("Hair_tool.png"), 0);
     play.frame();
@@ -88,7 +85,7 @@ TEST(DressUp, ASecondFingerOnTheBrushTakesItOverAndTheFirstLetsGoOfNothing) {
 
 TEST(DressUp, TheDressLetGoBesideHerGoesHomeAtOnceAndItsHintComesBack) {
     Play play("DressUp");
-    reach(play, 2);
+    reach(play, dressUpMoves(), 2);
     awaitTask(play, 3);
     play.news();
     play.carry(play.centreOf("Dressup.png"), design(play, 300, 150));
@@ -114,7 +111,7 @@ TEST(DressUp, TheDressLetGoBesideHerGoesHomeAtOnceAndItsHintComesBack) {
 
 TEST(DressUp, TheBagsOutlineShowsOnTheChairOnlyWhileTheBagIsCarried) {
     Play play("DressUp");
-    reach(play, 4);
+    reach(play, dressUpMoves(), 4);
     awaitTask(play, 5);
     play.down(play.centreOf("Cmplt_Bag_Empty.png"));
     play.drag(design(play, 800, 150), 0.3);
@@ -132,9 +129,25 @@ TEST(DressUp, TheBagsOutlineShowsOnTheChairOnlyWhileTheBagIsCarried) {
     EXPECT_THAT(play.news(), testing::Contains("sound cheer_star.mp3"));
 }
 
+// The door's hint points from over her raised arm and her hair; drawn behind them it could not be seen.
+TEST(DressUp, TheDoorsHintIsDrawnOverHerWhileSheCheers) {
+    Play play("DressUp");
+    reach(play, dressUpMoves(), 5);
+    awaitTask(play, 6);
+    const std::vector<Replay::Seen> drawn = play.dump();
+    const auto last = [&](const std::string& file) {
+        const auto found = std::ranges::find(drawn | std::views::reverse, file, &Replay::Seen::what);
+        EXPECT_NE(found, drawn.rend()) << file;
+        return std::distance(found, drawn.rend());
+    };
+    for (const char* her : {"Dress_LeftHand.png", "Baby_dresup_Face.png", "Baby_dresup_Hair_1.png"}) {
+        EXPECT_GT(last("Hand.png"), last(her)) << her;
+    }
+}
+
 TEST(DressUp, TheShutCupboardEndsTheSceneAndBreakfastFadesInWithItsHostCalls) {
     Play play("DressUp");
-    reach(play, 5);
+    reach(play, dressUpMoves(), 5);
     awaitTask(play, 6);
     play.news();
     play.tapAt(design(play, 406, 559));

@@ -7,12 +7,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-TEST(Rub, FoamRewardsOnTheEightyFirstMoveAndIsCappedOnTheEightyThird) {
-    Play play;
+// The soap is carried to the body and a finger is put on it again, ready to rub.
+Story& soapTakenUpAgain(Play& play) {
     Story& story = open<QuickStory>(play);
     carrySoap(play, story);
     play.down(play.centreOf("Tool_Shop1_1.png"));
     play.frame();
+    return story;
+}
+
+TEST(Rub, FoamRewardsOnTheEightyFirstMoveAndIsCappedOnTheEightyThird) {
+    Play play;
+    Story& story = soapTakenUpAgain(play);
     rubAt(play, story.P(800, 300), 80);
     EXPECT_EQ(story.body->opacity(), 240);
     EXPECT_FALSE(story.foam->isDone());
@@ -33,10 +39,7 @@ TEST(Rub, FoamRewardsOnTheEightyFirstMoveAndIsCappedOnTheEightyThird) {
 
 TEST(Rub, ItsSoundPlaysOnceWhileTheToolIsOnTheTargetAndStopsOffItAndWhenLetGo) {
     Play play;
-    Story& story = open<QuickStory>(play);
-    carrySoap(play, story);
-    play.down(play.centreOf("Tool_Shop1_1.png"));
-    play.frame();
+    Story& story = soapTakenUpAgain(play);
     rubAt(play, story.P(800, 300), 5);
     EXPECT_EQ(play.count("loop Mask.mp3"), 1);
     EXPECT_EQ(story.body->opacity(), 15);

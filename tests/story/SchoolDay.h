@@ -125,6 +125,11 @@ inline void playAll(Play& play, const Moves& moves) {
     for (const Move& move : moves) move(play);
 }
 
+/// Plays the first moves of a scene, up to the one that a test tries.
+inline void reach(Play& play, const Moves& moves, size_t done) {
+    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
+}
+
 inline Moves bathMoves() {
     return {
         [](Play& play) {

@@ -26,33 +26,34 @@ std::vector<std::string> scenesAndHostCalls(const Play::Lines& news) {
 
 class SchoolDay : public InEveryWindow {};
 
-TEST_P(SchoolDay, ChapterTwoIsPlayedByTouchesFromTheBathToThePlaygroundMenu) {
-    Play play("LevelScreen", {.size = GetParam()});
-    play.news();
-    openChapter(play, 2);
-    playBath(play);
-    playDressUp(play);
-    playBreakfast(play);
-    playBag(play);
-    playVan(play);
-    play.waitForScene("SecLevelScreen", 3);
-    EXPECT_THAT(scenesAndHostCalls(play.news()),
-                ElementsAre("host IntertialCall", "scene Bathroom", "host BannerHide", "host BannerHide",
-                            "scene DressUp", "host IntertialCall", "host BannerShow_Footer", "scene Breakfast",
-                            "host BannerHide", "scene BagScene", "host BannerShow_Footer", "scene SchoolVan"));
-}
+// Each chapter from its first scene on, with what the host is asked on the way.
+struct Chapter {
+    int number;
+    std::vector<void (*)(Play&)> scenes;
+    std::vector<std::string> seen;
+};
+const std::vector<Chapter> chapters{
+    {2,
+     {playBath, playDressUp, playBreakfast, playBag, playVan},
+     {"host IntertialCall", "scene Bathroom", "host BannerHide", "host BannerHide", "scene DressUp",
+      "host IntertialCall", "host BannerShow_Footer", "scene Breakfast", "host BannerHide", "scene BagScene",
+      "host BannerShow_Footer", "scene SchoolVan"}},
+    {3,
+     {playBreakfast, playBag, playVan},
+     {"host BannerShow_Footer", "host IntertialCall", "scene Breakfast", "host BannerHide", "scene BagScene",
+      "host BannerShow_Footer", "scene SchoolVan"}},
+};
 
-TEST_P(SchoolDay, ChapterThreeIsPlayedByTouchesFromBreakfastToThePlaygroundMenu) {
-    Play play("LevelScreen", {.size = GetParam()});
-    play.news();
-    openChapter(play, 3);
-    playBreakfast(play);
-    playBag(play);
-    playVan(play);
-    play.waitForScene("SecLevelScreen", 3);
-    EXPECT_THAT(scenesAndHostCalls(play.news()),
-                ElementsAre("host BannerShow_Footer", "host IntertialCall", "scene Breakfast", "host BannerHide",
-                            "scene BagScene", "host BannerShow_Footer", "scene SchoolVan"));
+TEST_P(SchoolDay, ChaptersTwoAndThreeArePlayedByTouchesToThePlaygroundMenu) {
+    for (const Chapter& chapter : chapters) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter.number));
+        Play play("LevelScreen", {.size = GetParam()});
+        play.news();
+        openChapter(play, chapter.number);
+        for (const auto playScene : chapter.scenes) playScene(play);
+        play.waitForScene("SecLevelScreen", 3);
+        EXPECT_THAT(scenesAndHostCalls(play.news()), testing::ElementsAreArray(chapter.seen));
+    }
 }
 
 // Before each of her right moves the child taps where nothing is, presses the device's back key, and lays a second

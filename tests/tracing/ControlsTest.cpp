@@ -4,7 +4,7 @@
 namespace kiboo {
 namespace {
 
-class Controls : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
+class Controls : public LessonInWindow {};
 
 // A label's box is a whole line high, more than its letters: across it must be inside, and up to its middle.
 void expectInside(const Play& play, const Play::Seen& seen) {
@@ -62,16 +62,7 @@ TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     play.waitForScene("StudyLevelScreen", 1);
 }
 
-std::string nameOf(const testing::TestParamInfo<Controls::ParamType>& info) {
-    const Size window = std::get<1>(info.param);
-    return std::string(std::get<0>(info.param)->sceneClass) + "_" + std::to_string(static_cast<int>(window.width)) +
-           "x" + std::to_string(static_cast<int>(window.height));
-}
-
-INSTANTIATE_TEST_SUITE_P(, Controls,
-                         testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
-                                          testing::ValuesIn(everyWindow)),
-                         nameOf);
+INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Controls);
 
 }  // namespace
 }  // namespace kiboo

@@ -58,7 +58,7 @@ void expectCard(const Play& play, const Lesson& lesson, int glyph) {
     EXPECT_EQ(play.sees("BT_Next.png"), glyph < lesson.glyphs);
 }
 
-class EveryGlyph : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
+class EveryGlyph : public LessonInWindow {};
 
 TEST_P(EveryGlyph, IsTracedAlongItsLineToItsCardButNotByHalf) {
     const auto& [lesson, window] = GetParam();
@@ -94,17 +94,7 @@ TEST_P(EveryGlyph, IsTracedAlongItsLineToItsCardButNotByHalf) {
     play.waitForScene("StudyLevelScreen", 1);
 }
 
-std::string nameOf(const testing::TestParamInfo<EveryGlyph::ParamType>& info) {
-    const Lesson* lesson = std::get<0>(info.param);
-    const Size window = std::get<1>(info.param);
-    return std::string(lesson->sceneClass) + "_" + std::to_string(static_cast<int>(window.width)) + "x" +
-           std::to_string(static_cast<int>(window.height));
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryGlyph,
-                         testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
-                                          testing::ValuesIn(everyWindow)),
-                         nameOf);
+INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(EveryGlyph);
 
 }  // namespace
 }  // namespace kiboo

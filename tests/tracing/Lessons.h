@@ -22,9 +22,22 @@ struct Lesson {
     int* index;
 };
 
+/// Tests name a lesson by its scene class.
+void PrintTo(const Lesson* lesson, std::ostream* out);
+
 extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;
+
+/// A test of each lesson in each of `everyWindow`.
+class LessonInWindow : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
+/// The test's name for its lesson and window, as `Learn_Part2_Trace_1024x768`.
+std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info);
+#define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
+    INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
+                             testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \
+                                              testing::ValuesIn(everyWindow)),                                    \
+                             lessonAndWindow)
 
 /// Draws along the strokes, a finger down for each, one move a frame.
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes);

@@ -120,12 +120,15 @@ std::string inkBox(Bitmap& bitmap) {
     return text.str();
 }
 
-void write(Bitmap& bitmap, std::array<std::pair<std::string, std::string>, 3> notes, const std::filesystem::path& to) {
+void write(Bitmap& bitmap, const std::array<std::pair<std::string, std::string>, 3>& notes,
+           const std::filesystem::path& to) {
     const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
     std::vector<png_text> texts;
     texts.reserve(notes.size());
-    for (auto& [key, value] : notes) {
-        texts.push_back({PNG_TEXT_COMPRESSION_NONE, key.data(), value.data(), value.size(), 0, nullptr, nullptr});
+    // libpng copies the texts and leaves them alone; only its fields are not const.
+    for (const auto& [key, value] : notes) {
+        texts.push_back({PNG_TEXT_COMPRESSION_NONE, const_cast<char*>(key.c_str()), const_cast<char*>(value.c_str()),
+                         value.size(), 0, nullptr, nullptr});
     }
     std::vector<png_bytep> rows(bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) rows[y] = &bitmap.at(0, y).r;

@@ -31,7 +31,7 @@ void paintedLetter(benchmark::State& state) {
     size_t batches = 0;
     size_t quads = 0;
     size_t largestBatch = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         replay.frame();
         const DrawList& list = director().drawing();
         batches = list.batches().size();

@@ -208,7 +208,7 @@ const DayFigures& theDay() {
 
 void launch(benchmark::State& state) {
     const DayFigures& day = theDay();
-    for (auto _ : state) state.SetIterationTime(day.launchSeconds);
+    for (auto _ : state) state.SetIterationTime(day.launchSeconds);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.counters["launch_ms"] = 1000 * day.launchSeconds;
     state.counters["title_MB"] = day.titleMB;
     state.SetLabel(day.graphics);
@@ -226,7 +226,7 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
         cover += frame.cover / static_cast<double>(figures.play.size());
         batches += static_cast<double>(frame.batches) / static_cast<double>(figures.play.size());
     }
-    for (auto _ : state) state.SetIterationTime(percentile(game, 0.5));
+    for (auto _ : state) state.SetIterationTime(percentile(game, 0.5));  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const double slowest = std::ranges::max(whole);
     state.counters["game_p99_us"] = 1e6 * percentile(game, 0.99);
     state.counters["fps"] = 1 / percentile(whole, 0.99);
@@ -245,7 +245,7 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
 
 void day(benchmark::State& state) {
     const DayFigures& day = theDay();
-    for (auto _ : state) state.SetIterationTime(day.launchSeconds);
+    for (auto _ : state) state.SetIterationTime(day.launchSeconds);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.counters["peak_MB"] = day.peakMB;
 }
 

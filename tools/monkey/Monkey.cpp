@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -19,7 +20,7 @@ struct Index {
 };
 
 // A game index outside these ranges is a fault wherever it came from.
-const Index indices[] = {
+const auto indices = std::to_array<Index>({
     {"NEXT", NEXT, 5},
     {"StudyLevelScreen_Index", StudyLevelScreen_Index, 2},
     {"Tool_Index", Tool_Index, 26},
@@ -30,7 +31,7 @@ const Index indices[] = {
     {"DressUp_Index", DressUp_Index, 4},
     {"Level_Index_Pic", Level_Index_Pic, 25},
     {"Level_Index_Pic_Animal", Level_Index_Pic_Animal, 18},
-};
+});
 
 }  // namespace
 
@@ -84,7 +85,9 @@ void Monkey::listen(const std::string& heard, const std::string& line) {
         if (kind == "stop" && std::ranges::find(loops, what) != loops.end())
             loops.erase(std::ranges::find(loops, what));
         if (kind == "scene" && !loops.empty()) {
-            throw std::runtime_error("after \"" + line + "\": " + loops.front() + " sounds on into " + what);
+            std::ostringstream message;
+            message << "after \"" << line << "\": " << loops.front() << " sounds on into " << what;
+            throw std::runtime_error(message.str());
         }
     }
 }

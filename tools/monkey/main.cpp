@@ -1,12 +1,12 @@
 // Lets a seeded monkey loose on the real game, with no display. A failure ends it with status 1; the script that it
 // wrote repeats it with kiboo-replay.
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
 #include "monkey/Monkey.h"
 #include "platform/Machine.h"
+#include "replay/Arguments.h"
 
 namespace {
 
@@ -14,14 +14,6 @@ using namespace kiboo;
 
 constexpr const char* usage =
     "usage: kiboo-monkey [--seed N] [--events N] [--size WxH] [--scene CLASS] [--script FILE]\n";
-
-template <class Number>
-Number parseNumber(const std::string& text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || *end != '\0') throw std::runtime_error("\"" + text + "\" is no number");
-    return number;
-}
 
 }  // namespace
 

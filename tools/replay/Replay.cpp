@@ -43,6 +43,7 @@ Replay::~Replay() {
     stopListening();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): it opens the scene in this replay's game
 void Replay::open(const std::string& sceneClass) {
     const auto* route = std::ranges::find(routes, sceneClass, &Route::sceneClass);
     if (route == routes.end()) throw std::runtime_error("no navigation operation opens \"" + sceneClass + "\"");

@@ -1,9 +1,9 @@
 // Plays the real game from a script, with no display.
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
+#include "replay/Arguments.h"
 #include "replay/Script.h"
 
 namespace {
@@ -11,13 +11,6 @@ namespace {
 using namespace kiboo;
 
 constexpr const char* usage = "usage: kiboo-replay [--size WxH] [--data DIR] [--seed N] SCRIPT";
-
-uint32_t parseSeed(const std::string& text) {
-    uint32_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc{} || *end != '\0') throw std::runtime_error("\"" + text + "\" is no seed");
-    return seed;
-}
 
 }  // namespace
 
@@ -32,7 +25,7 @@ int main(int argc, char** argv) try {
         } else if (word == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (word == "--seed" && hasValue) {
-            options.seed = parseSeed(argv[++i]);
+            options.seed = parseNumber<uint32_t>(argv[++i]);
         } else if (script.empty() && !word.starts_with("--")) {
             script = word;
         } else {
