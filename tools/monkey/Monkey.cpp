@@ -111,7 +111,14 @@ std::string Monkey::nextLine() {
         if (!options.scene.empty() && chance(70)) return "open " + options.scene;
         return "open " + std::string(routes.at(pick(static_cast<int>(routes.size()))).sceneClass);
     }
-    if (chance(2)) return pick(2) == 0 && !options.staysInScene ? "back" : "pause\nresume";
+    if (chance(2)) {
+        if (pick(2) == 0 && !options.staysInScene) return "back";
+        if (chance(50)) return "pause\nresume";
+        // A while in the background, with a finger on the dark screen meanwhile.
+        std::ostringstream away;
+        away << "pause\ntap " << point() << "\nwait " << (1 + pick(30)) / 10.0 << "\nresume";
+        return away.str();
+    }
     if (chance(3)) {
         // The device stalls: one frame of up to the longest step that the host gives.
         std::ostringstream stall;

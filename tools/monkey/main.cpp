@@ -1,12 +1,20 @@
 // Lets a seeded monkey loose on the real game, with no display. A failure ends it with status 1; the script that it
 // wrote repeats it with kiboo-replay.
 
+#include <unistd.h>
+
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "monkey/Monkey.h"
 #include "platform/Machine.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -21,6 +29,29 @@ Number parseNumber(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || *end != '\0') throw std::runtime_error("\"" + text + "\" is no number");
     return number;
+}
+
+/// How to repeat the run, said as a failure ends it.
+std::string repeatIt;
+
+void sayHowToRepeat() {
+    (void)!write(STDERR_FILENO, repeatIt.data(), repeatIt.size());
+}
+
+// A crash ends the run before any handler of ours could print a word, so the way to repeat it is said from the
+// sanitizers' last call, or from the signal, which then ends the run as it would have.
+void sayHowToRepeatOnCrash() {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_set_death_callback(sayHowToRepeat);
+#else
+    for (const int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        std::signal(fatal, [](int signal) {
+            sayHowToRepeat();
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        });
+    }
+#endif
 }
 
 }  // namespace
@@ -48,11 +79,19 @@ int main(int argc, char** argv) try {
     }
     std::ofstream script(scriptFile);
     if (!script) throw std::runtime_error("cannot write " + scriptFile);
+    std::ostringstream repeat;
+    repeat << "kiboo-monkey: kiboo-replay --size " << options.size.width << 'x' << options.size.height << " --seed "
+           << options.seed << ' ' << scriptFile << " repeats it\n";
+    repeatIt = repeat.str();
+    sayHowToRepeatOnCrash();
     try {
         Monkey(options, script).run();
     } catch (const std::exception& fault) {
-        std::cerr << "kiboo-monkey: " << fault.what() << "\nkiboo-monkey: kiboo-replay --size " << options.size.width
-                  << 'x' << options.size.height << " --seed " << options.seed << ' ' << scriptFile << " repeats it\n";
+        // The script ends where the fault was found, and says what it was.
+        std::istringstream lines(fault.what());
+        for (std::string line; std::getline(lines, line);) script << "# " << line << '\n';
+        std::cerr << "kiboo-monkey: " << fault.what() << '\n';
+        sayHowToRepeat();
         return 1;
     }
     std::cout << "kiboo-monkey: " << options.events << " events, no fault\n";
