@@ -11,6 +11,10 @@ struct AtTask {
     size_t task;
 };
 
+void PrintTo(const AtTask& at, std::ostream* out) {
+    *out << "task " << at.task + 1 << " of route " << at.route + 1;
+}
+
 std::vector<AtTask> everyTask() {
     std::vector<AtTask> all;
     const std::vector<StoryRoute> routes = storyRoutes();
