@@ -65,6 +65,27 @@ TEST(MonkeyScript, RepeatsTheRunThatWroteIt) {
     EXPECT_EQ(again.str(), heard.str());
 }
 
+// A child who copies the hint hand gets on in a scene: left in the dressing room, away from its back button, the
+// monkey dresses her within a few thousand events, and breakfast comes next. By chance alone it takes several times as
+// many.
+TEST(MonkeyCopyingTheHand, DressesHer) {
+    Replay game({});
+    std::ostringstream heard;
+    std::ostringstream script;
+    resetGameIndices();
+    std::istringstream opening("open DressUp\nwait 4");
+    playScript(game, opening, heard);
+    std::vector<Rect> backButtons;
+    for (const Replay::Seen& seen : game.dump()) {
+        if (seen.what == "BT_Back.png") backButtons.push_back(seen.box);
+    }
+    ASSERT_THAT(backButtons, testing::Not(testing::IsEmpty()));
+    Monkey monkey({.seed = 1, .staysInScene = true, .keepOff = backButtons, .heard = &heard}, script, game);
+    const auto breakfast = [&] { return heard.str().find("\tscene\tBreakfast\n") != std::string::npos; };
+    for (int event = 0; event < 3000 && !breakfast(); ++event) monkey.playOne();
+    EXPECT_TRUE(breakfast());
+}
+
 TEST(MonkeyScript, GivesALongFrameNoMoreThanTheHostDoes) {
     Replay game({});
     std::ostringstream heard;

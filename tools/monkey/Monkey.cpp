@@ -32,6 +32,25 @@ const Index indices[] = {
     {"Level_Index_Pic_Animal", Level_Index_Pic_Animal, 18},
 };
 
+// The hint hands, and where each one's finger points: from the centre of its box, in parts of its width and height.
+struct HintHand {
+    std::string_view picture;
+    Vec2 tip;
+};
+
+constexpr HintHand hintHands[] = {
+    {"Hand.png", {-0.3, -0.35}},
+    {"Hand1.png", {-0.1, 0.45}},
+    {"Indication_Hand.png", {0.25, -0.25}},
+    {"TraceHand.png", {0, 0}},
+};
+
+std::string textOf(Vec2 point) {
+    std::ostringstream text;
+    text << std::floor(point.x) << ' ' << std::floor(point.y);
+    return text.str();
+}
+
 }  // namespace
 
 Monkey::Monkey(const Options& options, std::ostream& script)
@@ -55,6 +74,7 @@ void Monkey::playOne() {
 }
 
 void Monkey::liftFingers() {
+    following = 0;
     while (!heldFingers.empty()) {
         const int finger = heldFingers.back();
         heldFingers.pop_back();
@@ -96,15 +116,63 @@ std::string Monkey::point() {
     Vec2 where;
     do {
         where = {std::floor(across(random)), std::floor(up(random))};
-    } while (std::ranges::any_of(options.keepOff, [&](const Rect& box) { return box.contains(where); }));
-    std::ostringstream text;
-    text << where.x << ' ' << where.y;
-    return text.str();
+    } while (isKeptOff(where));
+    return textOf(where);
+}
+
+bool Monkey::isKeptOff(Vec2 point) const {
+    return std::ranges::any_of(options.keepOff, [&](const Rect& box) { return box.contains(point); });
+}
+
+std::optional<Vec2> Monkey::hintTip() {
+    std::vector<Vec2> tips;
+    for (const Replay::Seen& seen : replay.dump()) {
+        const auto* hand = std::ranges::find(hintHands, seen.what, &HintHand::picture);
+        if (hand == std::end(hintHands) || seen.opacity == 0 || !seen.box.intersects(Rect::of(options.size))) continue;
+        tips.push_back(seen.box.centre() + Vec2{hand->tip.x * seen.box.width(), hand->tip.y * seen.box.height()});
+    }
+    if (tips.empty()) return std::nullopt;
+    return tips.at(std::uniform_int_distribution<size_t>(0, tips.size() - 1)(random));
+}
+
+// A child who cannot read does what the hand shows, more or less where it shows it: taps where it points, or puts a
+// finger there and goes where it goes.
+std::optional<std::string> Monkey::copyTheHand() {
+    const std::optional<Vec2> tip = hintTip();
+    std::uniform_real_distribution<float> near(-25, 25);
+    const Vec2 at = tip.value_or(Vec2{}) + Vec2{near(random), near(random)};
+    if (!tip || isKeptOff(at)) return std::nullopt;
+    if (std::uniform_int_distribution(0, 1)(random) == 0) return "tap " + textOf(at);
+    for (int finger = 0; finger < 5; ++finger) {
+        if (std::ranges::find(heldFingers, finger) != heldFingers.end()) continue;
+        heldFingers.push_back(finger);
+        followingFinger = finger;
+        following = std::uniform_int_distribution(20, 80)(random);
+        return "down " + textOf(at) + " " + std::to_string(finger);
+    }
+    return std::nullopt;
+}
+
+// A frame at a time, until the hand is gone or the child has had enough of it.
+std::string Monkey::followTheHand() {
+    const std::string finger = std::to_string(followingFinger);
+    const std::optional<Vec2> tip = --following > 0 ? hintTip() : std::nullopt;
+    if (!tip || isKeptOff(*tip)) {
+        following = 0;
+        std::erase(heldFingers, followingFinger);
+        return "up " + textOf(replay.fingerAt(followingFinger)) + " " + finger;
+    }
+    return "move " + textOf(*tip) + " " + finger + "\nwait " + std::to_string(1.0 / 60);
 }
 
 std::string Monkey::nextLine() {
     const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+
+    if (following > 0) return followTheHand();
+    if (chance(3)) {
+        if (std::optional<std::string> copied = copyTheHand()) return *copied;
+    }
 
     if (!options.staysInScene && chance(1)) {
         // Another scene now and then: the one the monkey was set on, or any.
