@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <csignal>
 #include <fstream>
@@ -31,27 +32,32 @@ Number parseNumber(const std::string& text) {
     return number;
 }
 
-/// How to repeat the run, said as a failure ends it.
-std::string repeatIt;
+/// How to repeat the run, said as a failure ends it. It is kept where no destructor frees it, as a leak is only found
+/// once they have all run.
+std::array<char, 512> repeatIt{};
+size_t repeatLength = 0;
 
 void sayHowToRepeat() {
-    (void)!write(STDERR_FILENO, repeatIt.data(), repeatIt.size());
+    (void)!write(STDERR_FILENO, repeatIt.data(), repeatLength);
 }
 
 // A crash ends the run before any handler of ours could print a word, so the way to repeat it is said from the
-// sanitizers' last call, or from the signal, which then ends the run as it would have.
+// sanitizers' last call, or from the signal, which then ends the run as it would have. The sanitizers leave an abort,
+// such as a failed assertion of the standard library, to the signal.
 void sayHowToRepeatOnCrash() {
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(sayHowToRepeat);
+    const int fatal[] = {SIGABRT, SIGILL};
 #else
-    for (const int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        std::signal(fatal, [](int signal) {
+    const int fatal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
+    for (const int signal : fatal) {
+        std::signal(signal, [](int caught) {
             sayHowToRepeat();
-            std::signal(signal, SIG_DFL);
-            std::raise(signal);
+            std::signal(caught, SIG_DFL);
+            std::raise(caught);
         });
     }
-#endif
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ int main(int argc, char** argv) try {
     std::ostringstream repeat;
     repeat << "kiboo-monkey: kiboo-replay --size " << options.size.width << 'x' << options.size.height << " --seed "
            << options.seed << ' ' << scriptFile << " repeats it\n";
-    repeatIt = repeat.str();
+    repeatLength = repeat.str().copy(repeatIt.data(), repeatIt.size());
     sayHowToRepeatOnCrash();
     try {
         Monkey(options, script).run();
