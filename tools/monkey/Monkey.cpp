@@ -12,26 +12,6 @@
 namespace kiboo {
 namespace {
 
-struct Index {
-    const char* name;
-    const int& value;
-    int last;
-};
-
-// A game index outside these ranges is a fault wherever it came from.
-const Index indices[] = {
-    {"NEXT", NEXT, 5},
-    {"StudyLevelScreen_Index", StudyLevelScreen_Index, 2},
-    {"Tool_Index", Tool_Index, 26},
-    {"Tool_Index_Small", Tool_Index_Small, 26},
-    {"Tool_Index_number", Tool_Index_number, 20},
-    {"Color_Index", Color_Index, 10},
-    {"Level_Index", Level_Index, 26},
-    {"DressUp_Index", DressUp_Index, 4},
-    {"Level_Index_Pic", Level_Index_Pic, 25},
-    {"Level_Index_Pic_Animal", Level_Index_Pic_Animal, 18},
-};
-
 // The hint hands, and where each one's finger points: from the centre of its box, in parts of its width and height.
 struct HintHand {
     std::string_view picture;
@@ -90,23 +70,16 @@ void Monkey::play(const std::string& line) {
     std::vector<Problem> others;
     playScript(replay, one, heard, [&](const Problem& problem) { others.push_back(problem); });
     if (options.heard) *options.heard << heard.str() << std::flush;
-    listen(heard.str(), line);
-    for (const Problem& problem : others) throw std::runtime_error("after \"" + line + "\": " + problem.line);
-    check(line);
-}
-
-// A looping sound ends with its scene, whatever ended the scene.
-void Monkey::listen(const std::string& heard, const std::string& line) {
-    std::istringstream lines(heard);
-    for (std::string time, kind, what;
-         std::getline(lines, time, '\t') && std::getline(lines, kind, '\t') && std::getline(lines, what);) {
-        if (kind == "loop") loops.push_back(what);
-        if (kind == "stop" && std::ranges::find(loops, what) != loops.end())
-            loops.erase(std::ranges::find(loops, what));
-        if (kind == "scene" && !loops.empty()) {
-            throw std::runtime_error("after \"" + line + "\": " + loops.front() + " sounds on into " + what);
-        }
+    const auto after = [&](const std::string& fault) { return std::runtime_error("after \"" + line + "\": " + fault); };
+    try {
+        watch.listen(heard.str());
+        for (const Problem& problem : others) throw std::runtime_error(problem.line);
+        Watch::checkIndices();
+        for (const Problem& problem : replay.takeProblems()) throw std::runtime_error(problem.line);
+    } catch (const std::runtime_error& fault) {
+        throw after(fault.what());
     }
+    if (line.starts_with("pause")) heldFingers.clear();
 }
 
 std::string Monkey::point() {
@@ -213,18 +186,6 @@ std::string Monkey::nextLine() {
     if (chance(70)) return "move " + point() + " " + std::to_string(finger);
     std::erase(heldFingers, finger);
     return "up " + point() + " " + std::to_string(finger);
-}
-
-void Monkey::check(const std::string& line) {
-    for (const Index& index : indices) {
-        if (index.value < 1 || index.value > index.last) {
-            throw std::runtime_error("after \"" + line + "\": " + index.name + " is " + std::to_string(index.value));
-        }
-    }
-    for (const Problem& problem : replay.takeProblems()) {
-        throw std::runtime_error("after \"" + line + "\": " + problem.line);
-    }
-    if (line.starts_with("pause")) heldFingers.clear();
 }
 
 }  // namespace kiboo

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "replay/Replay.h"
+#include "replay/Watch.h"
 
 namespace kiboo {
 
@@ -50,8 +51,6 @@ private:
     std::optional<std::string> copyTheHand();
     std::string followTheHand();
     void play(const std::string& line);
-    void listen(const std::string& heard, const std::string& line);
-    void check(const std::string& line);
 
     Options options;
     std::ostream& script;
@@ -60,8 +59,8 @@ private:
     Replay& replay;
     std::vector<int> heldFingers;
     int followingFinger = 0;
-    int following = 0;               ///< frames that the finger still goes after the hint hand
-    std::vector<std::string> loops;  ///< that sound now
+    int following = 0;  ///< frames that the finger still goes after the hint hand
+    Watch watch;
 };
 
 }  // namespace kiboo

@@ -45,7 +45,8 @@ int main(int argc, char** argv) try {
     if (script != "-") file.open(script);
     if (!file || std::filesystem::is_directory(script)) throw std::runtime_error("cannot read " + script);
     Replay replay(options);
-    playScript(replay, script == "-" ? std::cin : file, std::cout);
+    Watch watch;
+    playScript(replay, script == "-" ? std::cin : file, std::cout, {}, &watch);
     return 0;
 } catch (const std::exception& fault) {
     std::cerr << "kiboo-replay: " << fault.what() << '\n';
