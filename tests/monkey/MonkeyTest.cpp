@@ -26,18 +26,15 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
     const auto scriptFile = folder.path / "monkey.replay";
     std::ofstream script(scriptFile);
     const Route& route = GetParam();
-    const auto seed = static_cast<uint32_t>(
+    const auto number = static_cast<uint32_t>(
         std::distance(routes.begin(), std::ranges::find(routes, route.sceneClass, &Route::sceneClass)));
+    const Size window = everyWindow.at(number % everyWindow.size());
     try {
-        Monkey({.seed = seed + 1,
-                .events = 3000,
-                .size = everyWindow.at(seed % everyWindow.size()),
-                .scene = std::string(route.sceneClass)},
-               script)
+        Monkey({.seed = number + 1, .events = 3000, .size = window, .scene = std::string(route.sceneClass)}, script)
             .run();
     } catch (const std::exception& fault) {
         script.close();
-        ADD_FAILURE() << fault.what() << "\nThe script that repeats it:\n" << readFile(scriptFile);
+        ADD_FAILURE() << fault.what() << '\n' << keepToRepeat(readFile(scriptFile), window, number + 1);
     }
 }
 

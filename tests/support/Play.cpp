@@ -135,6 +135,18 @@ Seconds Play::waitForScene(const std::string& sceneClass, Seconds limit) {
     return waitUntil([&] { return scene() == sceneClass && !director().isChangingScene(); }, sceneClass, limit);
 }
 
+std::string keepToRepeat(const std::string& script, Size window, uint32_t seed) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::ranges::replace(name, '/', '-');
+    const std::filesystem::path kept = std::filesystem::path(KIBOO_BUILD_DIR) / "failed" / (name + ".replay");
+    std::filesystem::create_directories(kept.parent_path());
+    writeFile(kept, script);
+    std::ostringstream repeat;
+    repeat << KIBOO_BUILD_DIR "/kiboo-replay --size " << window << " --seed " << seed << ' ' << kept << " repeats it";
+    return repeat.str();
+}
+
 Outcome shell(const std::string& command) {
     FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
     std::string output;
