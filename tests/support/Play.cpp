@@ -15,6 +15,12 @@ std::string lineOf(const Replay::Event& event) {
     return event.kind + " " + event.what;
 }
 
+// Each frame is built for drawing, as the host builds it.
+Replay::Options drawn(Replay::Options options) {
+    options.buildsDrawings = true;
+    return options;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, Size size) {
@@ -29,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, Color color) {
     return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
 }
 
-Play::Play(const Options& options) : Replay(options), window(options.size) {}
+Play::Play(const Options& options) : Replay(drawn(options)), window(options.size) {}
 
 Play::Play(const std::string& sceneClass, const Options& options) : Play(options) {
     news();

@@ -37,7 +37,7 @@ Monkey::Monkey(const Options& options, std::ostream& script)
     : options(options),
       script(script),
       random(options.seed),
-      own(std::in_place, Replay::Options{.size = options.size, .seed = options.seed}),
+      own(std::in_place, Replay::Options{.size = options.size, .seed = options.seed, .buildsDrawings = true}),
       replay(*own) {}
 
 Monkey::Monkey(const Options& options, std::ostream& script, Replay& game)

@@ -23,7 +23,8 @@ void stopListening() {
 
 }  // namespace
 
-Replay::Replay(const Options& options) : data(options.dataFolder.empty() ? temporary.path : options.dataFolder) {
+Replay::Replay(const Options& options)
+    : data(options.dataFolder.empty() ? temporary.path : options.dataFolder), buildsDrawings(options.buildsDrawings) {
     const Journal note = [this](const std::string& kind, const std::string& what) {
         events.push_back({now(), kind, what});
     };
@@ -98,6 +99,7 @@ void Replay::frame(Seconds step) {
     ++frames;
     stalled += step - 1.0 / framesPerSecond;
     director().advance(step);
+    if (buildsDrawings) static_cast<void>(director().drawing());
 }
 
 void Replay::down(Vec2 point, int finger) {

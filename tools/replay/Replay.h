@@ -20,6 +20,8 @@ public:
         std::filesystem::path dataFolder{};   ///< a temporary one if left out
         std::filesystem::path assetFolder{};  ///< the usual one if left out
         uint32_t seed = 1;
+        /// Builds each frame's drawing, as the host does before it draws it; the graphics device draws only shots.
+        bool buildsDrawings = false;
     };
     /// Something that the player would notice, such as ("sound", "next.mp3").
     struct Event {
@@ -86,6 +88,7 @@ private:
 
     TemporaryFolder temporary;
     std::filesystem::path data;
+    bool buildsDrawings;
     int64_t frames = 0;
     Seconds stalled = 0;  ///< what long frames lasted beyond the usual length
     std::map<int, Vec2> fingers{{0, {}}};

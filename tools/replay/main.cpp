@@ -22,7 +22,7 @@ uint32_t parseSeed(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    Replay::Options options{.screen = Machine::Screen::Offscreen};
+    Replay::Options options{.screen = Machine::Screen::Offscreen, .buildsDrawings = true};
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
