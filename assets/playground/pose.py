@@ -478,9 +478,9 @@ def a_frame(apex, left, right, brace_y, colour, shade, cap):
   <g fill="{cap}"><rect x="{left[0] - 20}" y="{left[1] - 6}" width="40" height="14" rx="7"/><rect x="{right[0] - 20}" y="{right[1] - 6}" width="40" height="14" rx="7"/><circle cx="{ax}" cy="{ay}" r="21"/></g>
   <circle cx="{ax - 6}" cy="{ay - 6}" r="7" fill="#fff" opacity=".45"/>'''
 
-FAR = a_frame((-202, -298), (-370, 298), (-40, 298), 40, "#8a72c4", "#7862b0", "#e6b84a")
-NEAR = a_frame((298, -222), (150, 318), (450, 318), 70, "url(#post)", "#7a54c4", "#ffd95a")
-BEAM = '''<path d="M-202-298L298-222" stroke="#7a54c4" stroke-width="28" stroke-linecap="round"/><path d="M-196-307L292-233" stroke="#a07be6" stroke-width="7" stroke-linecap="round" opacity=".8"/>
+FAR = a_frame((-202, -298), (-370, 298), (-40, 298), 40, "#6cc6d2", "#58b6c4", "#e6b84a")
+NEAR = a_frame((298, -222), (150, 318), (450, 318), 70, "url(#post)", "#2f9fb0", "#ffd95a")
+BEAM = '''<path d="M-202-298L298-222" stroke="#2f9fb0" stroke-width="28" stroke-linecap="round"/><path d="M-196-307L292-233" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>
 '''
 
 def swing_sheet():
@@ -499,7 +499,7 @@ def swing_sheet():
   {BEAM}
   {NEAR}
   </g>
-  <linearGradient id="post" x2="1" y2=".2"><stop offset="0" stop-color="#b08cf0"/><stop offset="1" stop-color="#8a63d2"/></linearGradient>
+  <linearGradient id="post" x2="1" y2=".2"><stop offset="0" stop-color="#5fd0dc"/><stop offset="1" stop-color="#3fb8c8"/></linearGradient>
 </defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(532 313) scale(.86)">
@@ -526,21 +526,25 @@ for i in range(1, 8):
     x1, y1 = 352 + (418 - 352) * t, 548 + (212 - 548) * t
     rungs.append(f'M{x1:.0f} {y1:.0f}h30')
 SLIDE_ART = f'''<ellipse cx="640" cy="552" rx="330" ry="22" fill="url(../common/scenery.svg#soft)"/>
-  <path d="M476 232V548M514 232V548" stroke="url(#leg)" stroke-width="24" stroke-linecap="round"/>
-  <path d="M478 300L512 380M512 300L478 380" stroke="#2f9fb0" stroke-width="8" stroke-linecap="round"/>
+  <path d="M436 150V536M528 150V536" stroke="#2f9fb0" stroke-width="18" stroke-linecap="round"/>
+  <path d="M436 158H528M436 186H528" stroke="#2f9fb0" stroke-width="10" stroke-linecap="round"/>
+  <path d="M438 330L526 420M526 330L438 420" stroke="#2f9fb0" stroke-width="7" stroke-linecap="round" opacity=".8"/>
   <path d="M352 548L418 212L430 150Q436 126 462 132" fill="none" stroke="#2f9fb0" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
   <path d="{' '.join(rungs)}" stroke="#ffd95a" stroke-width="11" stroke-linecap="round"/>
   <path d="{shifted(-10)}" fill="none" stroke="#f0a020" stroke-width="10" stroke-linecap="round"/>
-  <path d="M406 232H528V296Q467 316 406 296Z" fill="#8a63d2"/><path d="M406 232H528V242H406Z" fill="#6f4cb8" opacity=".5"/>
-  <use href="../common/scenery.svg#star" transform="translate(467 268) scale(1.1)" fill="#ffd95a" stroke="#ffd95a"/>
-  <rect x="402" y="208" width="130" height="28" rx="12" fill="url(#deck)"/><path d="M410 214H524" stroke="#c3a6f5" stroke-width="5" stroke-linecap="round"/>
+  <path d="M414 236V548M512 236V548" stroke="url(#leg)" stroke-width="22" stroke-linecap="round"/>
+  <path d="M408 244V540M506 244V540" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".3"/>
+  <path d="M416 300L510 380M510 300L416 380" stroke="#3fb8c8" stroke-width="9" stroke-linecap="round"/>
+  <path d="M400 204Q400 196 410 196H530Q540 196 540 204V214H400Z" fill="#c3a6f5"/>
+  <rect x="400" y="210" width="140" height="26" rx="10" fill="url(#deck)"/><path d="M410 218H530" stroke="#c3a6f5" stroke-width="4" stroke-linecap="round" opacity=".8"/>
+  <use href="../common/scenery.svg#star" transform="translate(470 224) scale(.42)" fill="#ffd95a" stroke="#ffd95a"/>
   <path d="{shifted(16)}" fill="none" stroke="url(#chute)" stroke-width="34" stroke-linecap="round"/>
   <path d="{shifted(2)}" fill="none" stroke="#ffe98a" stroke-width="7" stroke-linecap="round"/>
   <path d="{shifted(31)}" fill="none" stroke="#e08a12" stroke-width="5" stroke-linecap="round" opacity=".7"/>
   <path d="M560 242C600 250 630 330 660 410" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".45"/>
   <path d="M922 532V548" stroke="url(#leg)" stroke-width="20" stroke-linecap="round"/><rect x="906" y="544" width="34" height="12" rx="6" fill="#2f9fb0"/>
   <path d="M382 552L446 212L456 154Q462 132 486 140" fill="none" stroke="url(#leg)" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
-  <g fill="#2f9fb0"><rect x="336" y="544" width="34" height="12" rx="6"/><rect x="366" y="548" width="34" height="12" rx="6"/><rect x="460" y="544" width="32" height="12" rx="6"/><rect x="498" y="544" width="32" height="12" rx="6"/></g>'''
+  <g fill="#2f9fb0"><rect x="336" y="544" width="34" height="12" rx="6"/><rect x="366" y="548" width="34" height="12" rx="6"/><rect x="397" y="544" width="34" height="12" rx="6"/><rect x="495" y="544" width="34" height="12" rx="6"/></g>'''
 
 def slide_sheet():
     ref = pose(SLIDE, "Idl", 0, "baby-parts.svg")

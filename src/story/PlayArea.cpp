@@ -235,10 +235,10 @@ void PlayArea::touchOnTask() {
         case OpenPaste: openPaste(); break;
         case PasteOnBrush: pickPaste(); break;
         case Brushing: pickBrushForTeeth(); break;
-        case RinseBrush: openTap(toothBrush, 0, &PlayArea::WaterStop); break;
+        case RinseBrush: openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop); break;
         case CloseTapOnBrush: closeTap(toothBrush, &PlayArea::BrushCmplt); break;
         case TongueCleaning: pickCleaner(); break;
-        case RinseCleaner: openTap(tongueCleaner, -90, &PlayArea::UliyuDhovanuStop); break;
+        case RinseCleaner: openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop); break;
         case CloseTapOnCleaner: closeTap(tongueCleaner, &PlayArea::UliyuCmplt); break;
         case Glass: pickGlass(); break;
         case Shower: pickShower(); break;
@@ -439,10 +439,10 @@ void PlayArea::LipsChange() {
 
 // ---- Rinsing under the tap, for the brush and then the cleaner.
 
-void PlayArea::openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)()) {
+void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)()) {
     playSelect();
     step = Locked;
-    rinsed->run(sway(tilt - 2, tilt + 2, 0.2));
+    rinsed->run(sway(rocking.first, rocking.second, 0.2));
     tapHandle->setPicture("Water_nul2.png");
     tapHint->setVisible(false);
     waterStream->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "common/LoopSound.h"
 #include "engine/ParticleSystem.h"
@@ -59,7 +60,8 @@ private:
     void openPaste();
     void pickPaste();
     void pickBrushForTeeth();
-    void openTap(Sprite* rinsed, Degrees tilt, void (PlayArea::*then)());
+    /// The water runs, and what is rinsed rocks to and fro between two turns under it.
+    void openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)());
     void closeTap(Sprite* rinsed, void (PlayArea::*then)());
     void pickCleaner();
     void pickGlass();

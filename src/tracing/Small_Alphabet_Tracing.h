@@ -13,6 +13,8 @@ private:
     void CallNextLevel() override;
     /// As the letter's picture is placed: about the window's centre, at the scale of sprites.
     Vec2 onGlyph(Vec2 point) const override { return windowCentre() + (point - Vec2{568, 320}) * m; }
+    /// The card stands in the middle of the window, and its stars are placed with the window's own shape.
+    Vec2 onCard(Vec2 point) const override { return GetPositionMin(point); }
 
     void TouchOnSprite() override;
     bool strokeLogic() override;

@@ -28,7 +28,8 @@ Vec2 TraceLesson::GetPositionMinLetter(Vec2 point, bool tabletRule) const {
         d = (designScaleY - m) * 568;
         x = (point.x - 200) * m + d;
     }
-    if (tabletRule && (winSize.width == 1024 || winSize.width == 2048)) return {d + m * point.x - 160, y + 100};
+    if (tabletRule && hasTabletShape() && (winSize.width == 1024 || winSize.width == 2048))
+        return {d + m * point.x - 160, y + 100};
     return {x, y};
 }
 
@@ -231,7 +232,9 @@ void TraceLesson::showFill() {
 
 void TraceLesson::AlertScreen() {
     cardShown = 1;
-    card.emplace(*this, onGlyph(glyphCentre), crayonColor(Color_Index), cardContent());
+    // Two star bursts sparkle at opposite corners of the card as it grows.
+    const WordCard::Place place{onCard(glyphCentre), {onCard({468, 420}), onCard({668, 220})}};
+    card.emplace(*this, place, crayonColor(Color_Index), cardContent());
 }
 
 }  // namespace kiboo

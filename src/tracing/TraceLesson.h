@@ -62,6 +62,8 @@ protected:
 
     /// Where a design point of the trace area lies in the window.
     virtual Vec2 onGlyph(Vec2 point) const { return GetPositionMinLetter(point); }
+    /// Where a design point of the word card lies in the window.
+    virtual Vec2 onCard(Vec2 point) const { return onGlyph(point); }
     /// The trace-area mapping of the letter and number lessons. Only the capitals have a rule for tablets.
     Vec2 GetPositionMinLetter(Vec2 point, bool tabletRule = false) const;
 

@@ -9,16 +9,13 @@ constexpr int cardZ = 5000;
 constexpr double buttonScale = 0.7;
 constexpr double pressedScale = 0.6;
 
-// Two star bursts sparkle at opposite corners of the card as it grows.
-constexpr std::array<Vec2, 2> starOffsets{{{-100, 100}, {100, -100}}};
-
 }  // namespace
 
-WordCard::WordCard(SceneTemplate& scene, Vec2 centre, std::optional<Color> tint, const Content& content) {
+WordCard::WordCard(SceneTemplate& scene, const Place& place, std::optional<Color> tint, const Content& content) {
     const float m = scene.m;
     cardDimmer =
         scene.add("BG_CompleteQuestion.png", {.at = scene.windowCentre(), .scale = scene.stretched(), .z = cardZ});
-    cardPanel = scene.add(panelPicture, {.at = centre, .scale = 0, .z = cardZ});
+    cardPanel = scene.add(panelPicture, {.at = place.centre, .scale = 0, .z = cardZ});
 
     const auto addWords = [&](const Words& words) {
         const Color color = tint.value_or(white);
@@ -38,7 +35,7 @@ WordCard::WordCard(SceneTemplate& scene, Vec2 centre, std::optional<Color> tint,
 
     scene.TouchEnable(false);
     std::vector<Action> opening{scaleTo(0.6, m)};
-    for (const Vec2 offset : starOffsets) opening.push_back(scene.burst(centre + offset * m, "comp_star.plist"));
+    for (const Vec2 stars : place.stars) opening.push_back(scene.burst(stars, "comp_star.plist"));
     opening.push_back(SceneTemplate::sound("ZoomInOut.mp3"));
     cardPanel->run(together(opening), scaleTo(0.15, 0.85 * m), scaleTo(0.15, m));
 

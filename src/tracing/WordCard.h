@@ -40,8 +40,14 @@ public:
     static constexpr std::array<const char*, 6> pictures{"BG_CompleteQuestion.png", panelPicture,  "BT_Home.png",
                                                          "BT_Refresh.png",          "BT_Next.png", "comp_star.plist"};
 
+    /// Where the card stands and where its two star bursts sparkle as it grows, in the window.
+    struct Place {
+        Vec2 centre;
+        std::array<Vec2, 2> stars;
+    };
+
     /// Opens it at once over the scene, with input off until its last voice. `tint` colours its words.
-    WordCard(SceneTemplate& scene, Vec2 centre, std::optional<Color> tint, const Content& content);
+    WordCard(SceneTemplate& scene, const Place& place, std::optional<Color> tint, const Content& content);
 
     /// The button under a point of the window, pressed.
     Button press(Vec2 point) const;

@@ -9,6 +9,7 @@ namespace {
 struct AtTask {
     size_t route;
     size_t task;
+    friend void PrintTo(const AtTask& at, std::ostream* out) { *out << "route " << at.route << ", task " << at.task; }
 };
 
 std::vector<AtTask> everyTask() {

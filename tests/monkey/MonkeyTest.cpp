@@ -12,6 +12,15 @@ namespace {
 
 class MonkeyIn : public testing::TestWithParam<Route> {};
 
+}  // namespace
+
+// Found by the test's printer beside `Route` itself.
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.sceneClass;
+}
+
+namespace {
+
 // A short run in each scene; a longer one is `kiboo-monkey --events 1000000`.
 TEST_P(MonkeyIn, FindsNothingToBreak) {
     const TemporaryFolder folder;

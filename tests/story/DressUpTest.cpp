@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "story/SchoolDay.h"
 
 namespace kiboo::schoolday {
@@ -125,6 +127,22 @@ TEST(DressUp, TheBagsOutlineShowsOnTheChairOnlyWhileTheBagIsCarried) {
     play.waitToSee("Dress_LeftHand.png", 2);
     play.frame();
     EXPECT_THAT(play.news(), testing::Contains("sound cheer_star.mp3"));
+}
+
+// The door's hint points from over her raised arm and her hair; drawn behind them it could not be seen.
+TEST(DressUp, TheDoorsHintIsDrawnOverHerWhileSheCheers) {
+    Play play("DressUp");
+    reach(play, dressUpMoves(), 5);
+    awaitTask(play, 6);
+    const std::vector<Replay::Seen> drawn = play.dump();
+    const auto last = [&](const std::string& file) {
+        const auto found = std::ranges::find(drawn | std::views::reverse, file, &Replay::Seen::what);
+        EXPECT_NE(found, drawn.rend()) << file;
+        return std::distance(found, drawn.rend());
+    };
+    for (const char* her : {"Dress_LeftHand.png", "Baby_dresup_Face.png", "Baby_dresup_Hair_1.png"}) {
+        EXPECT_GT(last("Hand.png"), last(her)) << her;
+    }
 }
 
 TEST(DressUp, TheShutCupboardEndsTheSceneAndBreakfastFadesInWithItsHostCalls) {

@@ -113,6 +113,39 @@ TEST(ToothBrushing, TheTapOpensOnceAndTheWaterRunsUntilItIsClosed) {
     waitForStep(play, PlayArea::TongueCleaning, 4);
 }
 
+// How far a sprite of the running scene is turned, found by its picture.
+Degrees turnOf(const std::string& file) {
+    std::optional<Degrees> turn;
+    director().runningScene()->layer().visitVisible([&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->file() == file) turn = sprite->rotation();
+    });
+    if (!turn) throw std::runtime_error("nothing shows " + file);
+    return *turn;
+}
+
+TEST(ToothBrushing, UnderTheRunningWaterTheBrushAndThenTheCleanerRock) {
+    Play play("PlayArea");
+    brushUntil(play, PlayArea::RinseBrush);
+    tapTheHint(play);
+    play.wait(0.2);  // a frame after the tap, each turn takes 0.2 s
+    EXPECT_NEAR(turnOf("Brush_1.png"), -2, 0.5);
+    play.wait(0.2);
+    EXPECT_NEAR(turnOf("Brush_1.png"), 2, 0.5);
+    play.wait(2.7);
+    tapTheHint(play);
+    waitForStep(play, PlayArea::TongueCleaning, 4);
+    cleanTheTongue(play, 40);
+    lift(play);
+    waitForStep(play, PlayArea::RinseCleaner, 2);
+    EXPECT_NEAR(turnOf("Brush_4.png"), -90, 0.2) << "it lies under the tap";
+    tapTheHint(play);
+    play.wait(0.2);
+    EXPECT_NEAR(turnOf("Brush_4.png"), -88, 0.5);
+    play.wait(0.2);
+    EXPECT_NEAR(turnOf("Brush_4.png"), -92, 0.5);
+}
+
 TEST(ToothBrushing, TheBackButtonWhileTheWaterRunsLeavesAndNoLoopSoundsAfterwards) {
     Play play("PlayArea");
     brushUntil(play, PlayArea::RinseBrush);

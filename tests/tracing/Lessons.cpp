@@ -9,13 +9,15 @@ std::string letter(char first, int glyph) {
     return std::string(1, static_cast<char>(first + glyph - 1));
 }
 
-// The letters and numbers keep the frame's shape and its left edge; on a tablet the capitals move in and up.
+// The letters and numbers keep the frame's shape and its left edge; on a tablet (a 1024 or 2048 wide window of a
+// tablet's shape) the capitals move in and up.
 Vec2 onLetter(const DesignSpace& space, Vec2 point, bool tabletRule) {
     const float m = space.m;
     const bool taller = space.designScaleX < space.designScaleY;
     const float d = taller ? (space.designScaleY - m) * 568 : 0;
     const float width = space.winSize.width;
-    if (tabletRule && (width == 1024 || width == 2048)) return {d + m * point.x - 160, m * point.y + 100};
+    if (tabletRule && space.hasTabletShape() && (width == 1024 || width == 2048))
+        return {d + m * point.x - 160, m * point.y + 100};
     return {taller ? (point.x - 200) * m + d : m * point.x, m * point.y};
 }
 
@@ -58,6 +60,10 @@ const Lesson numberLesson{
     [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, false); },
     &Tool_Index_number,
 };
+
+void PrintTo(const Lesson* lesson, std::ostream* out) {
+    *out << lesson->sceneClass;
+}
 
 std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info) {
     const auto [lesson, window] = info.param;

@@ -22,6 +22,9 @@ struct Lesson {
     int* index;
 };
 
+/// Tests name a lesson by its scene class.
+void PrintTo(const Lesson* lesson, std::ostream* out);
+
 extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;

@@ -139,6 +139,16 @@ TEST(SmallLetters, LeaveByTheBackKeyEvenUnderTheCard) {
     EXPECT_EQ(play.scene(), "StudyLevelScreen");
 }
 
+// A 1024 wide window of a phone's shape is no tablet: its capitals stay where the frame puts them, and are finished
+// there, as on any wide window.
+TEST(Capitals, StayInPlaceOnAWideWindowOfATabletsWidth) {
+    Play play("Learn_Alphabet_Trace", {.size = {1024, 600}});
+    ASSERT_FALSE(play.space().hasTabletShape());
+    traceGlyph(play, capitalLesson, 1);
+    play.frame();
+    EXPECT_TRUE(play.sees("Aplpha_Trace_BG.png"));
+}
+
 TEST(Capitals, ShowTheNextStrokeOnceOneIsDoneAndNotBefore) {
     Play play("Learn_Alphabet_Trace");
     const Strokes a = glyphLine(capitalLesson.sheet, "A");

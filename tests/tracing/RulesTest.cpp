@@ -48,6 +48,23 @@ TEST_P(EachLesson, PaintsOnlyOnceATouchHasBegunOnTheStartAndInTheCrayonOfTheMome
     EXPECT_EQ(play.find(lesson.fill).color, (Color{13, 254, 1})) << "the fill takes the crayon of the finish";
 }
 
+// The card of the small letters stands in the middle of the window, and its stars where the window's own shape puts
+// them; the other lessons place both as they place their glyph.
+TEST_P(EachLesson, SparklesItsCardsStarsAtItsCorners) {
+    const Lesson& lesson = *GetParam();
+    Play play(lesson.sceneClass, {.size = {1024, 768}});
+    traceGlyph(play, lesson, 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    const DesignSpace space = play.space();
+    const auto place = [&](Vec2 point) {
+        return &lesson == &smallLetterLesson ? space.raw(point.x, point.y) : lesson.onGlyph(space, point);
+    };
+    EXPECT_THAT(play.find(WordCard::panelPicture).box.centre(), IsNear(place({568, 320}), 0.5));
+    std::vector<Vec2> stars;
+    for (const Play::Seen& seen : play.all("comp_star.plist")) stars.push_back(seen.box.centre());
+    EXPECT_THAT(stars, testing::UnorderedElementsAre(IsNear(place({468, 420}), 0.5), IsNear(place({668, 220}), 0.5)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                          [](const auto& info) { return std::string(info.param->sceneClass); });
 
@@ -56,6 +73,9 @@ struct ArrowCase {
     int from;
     bool next;
     int to;
+    friend void PrintTo(const ArrowCase& arrow, std::ostream* out) {
+        *out << arrow.lesson->sceneClass << (arrow.next ? ", next from " : ", previous from ") << arrow.from;
+    }
 };
 
 class Arrows : public testing::TestWithParam<ArrowCase> {};
@@ -84,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(, Arrows,
                                          ArrowCase{&capitalLesson, 26, true, 26},
                                          ArrowCase{&smallLetterLesson, 1, false, 1},
                                          ArrowCase{&smallLetterLesson, 24, true, 25},
-                                         ArrowCase{&smallLetterLesson, 26, true, 26}));
+                                         ArrowCase{&smallLetterLesson, 26, true, 26}),
+                         [](const testing::TestParamInfo<ArrowCase>& info) {
+                             const ArrowCase& arrow = info.param;
+                             return std::string(arrow.lesson->sceneClass) +
+                                    (arrow.next ? "_NextFrom" : "_PreviousFrom") + std::to_string(arrow.from);
+                         });
 
 // The hand shows on the top of "7" and runs down it in twelve moves of 0.255 s each.
 TEST(NumberLesson, DemonstratesSevenAtItsOwnPace) {
