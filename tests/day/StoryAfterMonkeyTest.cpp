@@ -10,12 +10,10 @@ namespace {
 struct AtTask {
     size_t route;
     size_t task;
-    friend void PrintTo(const AtTask& at, std::ostream* out) { *out << "route " << at.route << ", task " << at.task; }
+    friend void PrintTo(const AtTask& at, std::ostream* out) {
+        *out << "task " << at.task + 1 << " of route " << at.route + 1;
+    }
 };
-
-void PrintTo(const AtTask& at, std::ostream* out) {
-    *out << "task " << at.task + 1 << " of route " << at.route + 1;
-}
 
 std::vector<AtTask> everyTask() {
     std::vector<AtTask> all;
