@@ -3,8 +3,19 @@
 namespace kiboo {
 
 void DrawList::add(Picture& picture, const Rect& region, const Transform& toView, Paint paint) {
+    const Rect shown = region.clippedTo(picture.ink);
+    // Upright, the parts meet along whole rows and columns of pixels; turned, their seams could miss a pixel or blend
+    // one twice.
+    const bool upright = toView.across.y == 0 && toView.up.x == 0;
+    if (picture.parts.empty() || !upright) {
+        addPiece(picture, shown, toView, paint);
+        return;
+    }
+    for (const Rect& part : picture.parts) addPiece(picture, part.clippedTo(shown), toView, paint);
+}
+
+void DrawList::addPiece(Picture& picture, const Rect& shown, const Transform& toView, Paint paint) {
     const Rect& ink = picture.ink;
-    const Rect shown = region.clippedTo(ink);
     const Rect inView = toView(shown);
     if (paint.opacity == 0 || shown.isEmpty() || inView.clippedTo(Rect::of(view)).isEmpty()) return;
 

@@ -51,6 +51,8 @@ public:
     bool coversView() const { return covered; }
 
 private:
+    /// A part of the picture's ink, already within it.
+    void addPiece(Picture& picture, const Rect& shown, const Transform& toView, Paint paint);
     Quad quadOf(const Rect& box, const Transform& toView, Paint paint) const;
     void addUnlessHidden(Picture* picture, Paint paint, const Quad& quad, bool fillsView);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -16,6 +17,9 @@ struct Picture {
     Rect ink;             ///< the part that is not clear; only this is kept and drawn
     bool opaque = false;  ///< it has no clear pixel at all
     size_t bytes = 0;     ///< of its texture
+    /// Boxes within the ink, in units, that hold all of it that is not clear. Once its graphics device has found them,
+    /// a large picture that is mostly clear is drawn upright as these alone, and the clear rest costs nothing.
+    std::vector<Rect> parts;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

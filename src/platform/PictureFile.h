@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "platform/Sdl.h"
@@ -26,5 +27,10 @@ struct PictureFile {
     /// The ink's pixels. It is slow, and safe on any thread.
     Surface decode() const;
 };
+
+/// Boxes of the pixels, from the top left, that hold all that is not clear, when they leave out enough to be worth
+/// drawing alone; none otherwise. Each box is one of whole square cells, and reaches a pixel past any ink so that
+/// smoothing finds its edge.
+std::vector<SDL_Rect> inkedParts(const SDL_Surface& pixels);
 
 }  // namespace kiboo

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <limits>
+#include <utility>
 
 #include "engine/Problems.h"
 #include "platform/PictureFile.h"
@@ -15,14 +16,21 @@ struct Renderer::Decoding {
     explicit Decoding(PictureFile file) : file(std::move(file)) {}
 
     void finish() {
-        std::call_once(once, [this] { pixels = file.decode(); });
+        std::call_once(once, [this] {
+            pixels = file.decode();
+            if (pixels && !file.opaque) parts = inkedParts(*pixels);
+        });
         done = true;
     }
 
+    size_t bytes() const { return size_t{4} * file.ink.w * file.ink.h; }
+
     PictureFile file;
     Surface pixels;
+    std::vector<SDL_Rect> parts;
     std::once_flag once;
     std::atomic<bool> done = false;
+    bool handedOut = false;  // to the workers
     // The texture that the pixels go into, a strip of rows at a time; it is drawn only once all are there.
     SdlOwned<SDL_Texture, SDL_DestroyTexture> filling;
     int rowsFilled = 0;
@@ -60,6 +68,19 @@ SDL_Texture* textureOf(SDL_Renderer* sdl, const Surface& pixels) {
 // Enough for a label that a scene scales up a little, on this window.
 float textDensity(Size window) {
     return std::max(2.0F, 1.25F * std::min(window.width / 1136, window.height / 640));
+}
+
+// Boxes of the ink's pixels, counted from its top left, as boxes of units within it.
+std::vector<Rect> partsInUnits(const Rect& ink, Size pixels, const std::vector<SDL_Rect>& parts) {
+    const float across = ink.width() / pixels.width;
+    const float up = ink.height() / pixels.height;
+    std::vector<Rect> inUnits;
+    inUnits.reserve(parts.size());
+    for (const auto& [x, y, width, height] : parts) {
+        inUnits.push_back({ink.left + static_cast<float>(x) * across, ink.top - static_cast<float>(y + height) * up,
+                           ink.left + static_cast<float>(x + width) * across, ink.top - static_cast<float>(y) * up});
+    }
+    return inUnits;
 }
 
 // A job that does nothing once nobody wants the picture.
@@ -105,7 +126,24 @@ PicturePtr Renderer::loadPicture(const std::string& file) {
 void Renderer::startDecoding(Texture& texture) {
     if (!sdl || !texture.file || texture.ink.isEmpty()) return;
     texture.decoding = std::make_shared<Decoding>(*texture.file);
-    workers.add(jobFor(texture.decoding));
+    ahead.push_back(texture.decoding);
+    handOut(decodedBudget);
+}
+
+void Renderer::handOut(size_t budget) {
+    while (!ahead.empty() && held < budget) {
+        const auto decoding = ahead.front().lock();
+        ahead.pop_front();
+        if (!decoding || decoding->handedOut) continue;
+        decoding->handedOut = true;
+        held += decoding->bytes();
+        workers.add(jobFor(decoding));
+    }
+}
+
+void Renderer::finishDecoding() {
+    handOut(std::numeric_limits<size_t>::max());
+    workers.waitUntilIdle();
 }
 
 void Renderer::upload(Texture& texture) {
@@ -132,6 +170,7 @@ size_t Renderer::uploadRows(Texture& texture, int rows) {
     const size_t bytes = static_cast<size_t>(count) * pixels->pitch;
     if (decoding.rowsFilled == pixels->h) {
         texture.handle = std::move(decoding.filling);
+        texture.parts = partsInUnits(texture.ink, {pixels->w, pixels->h}, decoding.parts);
         texture.decoding.reset();
     }
     return bytes;
@@ -179,6 +218,7 @@ void Renderer::prepare(const DrawList& list) {
         awaited.push_back(texture);
         if (texture->decoding->done) continue;
         workers.addUrgent(jobFor(texture->decoding));
+        if (!std::exchange(texture->decoding->handedOut, true)) held += texture->decoding->bytes();
         ++waits;
     }
     std::ranges::sort(awaited, {}, &Texture::bytes);
@@ -239,6 +279,12 @@ void Renderer::present() {
         left -= std::min(left, uploadRows(*texture, rows));
         if (left == 0) break;
     }
+    held = 0;
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (texture && texture->decoding && texture->decoding->handedOut) held += texture->decoding->bytes();
+    }
+    handOut(decodedBudget);
 }
 
 void Renderer::finish() {

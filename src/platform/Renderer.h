@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 
 #include "engine/Devices.h"
@@ -35,7 +36,7 @@ public:
     /// Makes every texture anew after the graphics device was lost.
     void recover();
 
-    void finishDecoding() { workers.waitUntilIdle(); }
+    void finishDecoding();
     /// Such as "opengl: llvmpipe (LLVM 15.0.6, 256 bits)", for a benchmark's notes.
     std::string describe() const;
     /// How often a drawing has had to wait for a picture to be decoded.
@@ -47,8 +48,15 @@ private:
     struct Decoding;
     struct Texture;
 
+    // Pictures decode far faster than they go to the device. Ahead of need, no more are decoded than would fill this
+    // until they are there, so that they do not pile up in memory.
+    static constexpr size_t decodedBudget = 32 << 20;  // bytes
+
     std::shared_ptr<Texture> newTexture(std::string name, Size size);
     void startDecoding(Texture& texture);
+    /// Gives the workers pictures to decode, in the order asked for, while those that they hold come to less than the
+    /// budget.
+    void handOut(size_t budget);
     void upload(Texture& texture);
     /// Returns the bytes that went to the device.
     size_t uploadRows(Texture& texture, int rows);
@@ -62,6 +70,8 @@ private:
     std::filesystem::path assetFolder;
     Typesetter typesetter;
     std::vector<std::weak_ptr<Texture>> textures;
+    std::deque<std::weak_ptr<Decoding>> ahead;  ///< not yet handed out
+    size_t held = 0;                            ///< bytes of pictures handed out and not yet all on the device
     std::vector<int> quadIndices;
     size_t waits = 0;
     size_t draws = 0;

@@ -1,7 +1,30 @@
 #include "platform/Window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 namespace kiboo {
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+// Under the leak checker the graphics driver stays loaded to the end: unloaded with each window, what it still held
+// would be counted as lost.
+void keepLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t /*size*/, void* names) {
+            if (*library->dlpi_name != '\0')
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& library : loaded) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 void request(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.redBits);
@@ -53,6 +76,9 @@ Window::Window(const SurfaceAttributes& surface, Size wanted, Kind kind)
     ownRenderer.reset(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
     if (!ownRenderer) fail("cannot draw in the window");
+#ifdef __SANITIZE_ADDRESS__
+    keepLibrariesLoaded();
+#endif
     SDL_RenderSetLogicalSize(ownRenderer.get(), width, height);
     SDL_StopTextInput();
 }

@@ -8,8 +8,8 @@ using testing::Not;
 
 // The game's library in a real Java VM, with its JNI use checked.
 TEST(HostBridge, ReachesEachJavaMethodFromAnyThreadAndSurvivesAHostWithoutThem) {
-    const Outcome java = shell(std::string(KIBOO_JAVA) + " -Xcheck:jni -cp " KIBOO_JAVA_CLASSES
-                                                         " org.kiboo.HostCheck " KIBOO_LIBRARY " " KIBOO_JAVA_SHIM);
+    const Outcome java = shell(KIBOO_JAVA_ENVIRONMENT " " KIBOO_JAVA " -Xcheck:jni -cp " KIBOO_JAVA_CLASSES
+                                                      " org.kiboo.HostCheck " KIBOO_LIBRARY " " KIBOO_JAVA_SHIM);
     ASSERT_EQ(java.status, 0) << java.output;
     EXPECT_THAT(java.output, HasSubstr("IntertialCall main\nBannerHide main\nBannerShow_Footer main\nRateGame main\n"
                                        "ImagePermission main\nImageAddInJava main\n"

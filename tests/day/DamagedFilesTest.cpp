@@ -32,6 +32,12 @@ void lookAtTheBasin(Play& play) {
     play.wait(2);
 }
 
+void traceTheA(Play& play) {
+    play.open("Learn_Alphabet_Trace");
+    play.waitForScene("Learn_Alphabet_Trace", 3);
+    traceOne(play, capitalLesson);
+}
+
 struct Damage {
     const char* file;
     std::optional<std::string> bytes;  ///< none: the file is gone
@@ -54,6 +60,7 @@ TEST(BadAssetsInPlay, AreNamedAndTheScenesThatLoadThemPlayOn) {
         {"explosion_0.plist", "<plist><dict><key>picture</key>", "explosion_0.plist", wakeUp},
         {"particle_Ganddi.plist", std::nullopt, "particle_Ganddi.plist", washHands},
         {"Shower.mp3", "ID3 and then nothing", "Shower.mp3", washHands},
+        {"Alphabet_name_1_Name.wav", "RIFF and then nothing", "Alphabet_name_1_Name.wav", traceTheA},
         {"BG_Brushtime.png", firstBytes("BG_Brushtime.png", 300), "BG_Brushtime.png", lookAtTheBasin},
     };
     for (const Damage& damage : damages) {

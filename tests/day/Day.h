@@ -4,6 +4,7 @@
 // playground and every study activity. Each story scene is played from whatever task it awaits, so that it can also be
 // finished after someone else has been at it.
 
+#include <map>
 #include <optional>
 
 #include "story/Baby_Bed.h"
@@ -39,7 +40,8 @@ inline int stepNow() {
     return schoolday::running().step;
 }
 
-/// The eight story scenes in the order of the day, each with a move for every task it may await.
+/// The eight story scenes in the order of the day, each with a move for every task it may await. A step that comes
+/// round more than once, as each piece of a plate does, has a task for every time.
 inline std::vector<StoryRoute> storyRoutes() {
     using namespace chapterone;
     const auto tapHint = [](Play& play) { tapTheHint(play); };
@@ -111,7 +113,10 @@ inline std::vector<StoryRoute> storyRoutes() {
         {"Breakfast",
          "BagScene",
          {{Breakfast::EatFruit, nullptr, breakfast.at(1)},
+          {Breakfast::EatFruit, nullptr, breakfast.at(2)},
+          {Breakfast::EatFruit, nullptr, breakfast.at(3)},
           {Breakfast::EatSandwich, nullptr, breakfast.at(4)},
+          {Breakfast::EatSandwich, nullptr, breakfast.at(5)},
           {Breakfast::DrinkMilk, "Hand.png", breakfast.at(6)},
           {Breakfast::TapNext, nullptr, breakfast.at(7)}}},
         {"BagScene", "SchoolVan",
@@ -136,12 +141,16 @@ inline std::vector<StoryRoute> storyRoutes() {
 inline void playStory(Play& play, const StoryRoute& route, std::optional<size_t> until = std::nullopt) {
     play.waitForScene(route.scene, 5);
     const Seconds began = play.now();
+    std::map<int, size_t> movesAt;  ///< by the step that they answered
     const auto ready = [&]() -> const Task* {
         if (director().isChangingScene()) return nullptr;
+        std::vector<const Task*> atStep;
         for (const Task& task : route.tasks) {
-            if (task.step == stepNow() && (!task.hint || play.sees(task.hint))) return &task;
+            if (task.step == stepNow()) atStep.push_back(&task);
         }
-        return nullptr;
+        if (atStep.empty()) return nullptr;
+        const Task* task = atStep.at(std::min(movesAt[stepNow()], atStep.size() - 1));
+        return !task->hint || play.sees(task->hint) ? task : nullptr;
     };
     for (;;) {
         if (director().isChangingScene()) {
@@ -162,6 +171,7 @@ inline void playStory(Play& play, const StoryRoute& route, std::optional<size_t>
             continue;
         }
         if (until && task == &route.tasks.at(*until)) return;
+        ++movesAt[task->step];
         task->move(play);
     }
     play.waitForScene(route.next, 12);

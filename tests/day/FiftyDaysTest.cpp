@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "day/Day.h"
 
@@ -16,13 +17,22 @@ size_t residentMemory() {
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
+struct Screen {
+    Machine::Screen screen;
+    const char* name;
+    size_t slack;  ///< bytes
+};
+
+class FiftyDays : public testing::TestWithParam<Screen> {};
+
 // Fifty whole days, each back to the chapter menu and on from its first card. Once the first days have filled what is
-// kept for good, memory stays where it is: nothing that a scene made outlives it.
-TEST(FiftyDays, LeaveMemoryFlat) {
+// kept for good, memory stays where it is: nothing that a scene made outlives it. Drawn, the pictures come and go as
+// they are decoded on other threads, so ten days are weighed against ten.
+TEST_P(FiftyDays, LeaveMemoryFlat) {
     constexpr int days = 50;
     constexpr int warmUp = 5;
-    constexpr size_t slack = 8 << 20;
-    Play play;
+    constexpr int weighed = 10;
+    Play play(Replay::Options{.screen = GetParam().screen});
     play.waitForScene("MainMenu", 3);
     play.tapOn("PLay_BT.png");
     std::vector<size_t> resident;
@@ -31,13 +41,23 @@ TEST(FiftyDays, LeaveMemoryFlat) {
         play.tapOn("BT_Back.png");
         play.waitForScene("LevelScreen", 3);
         play.forgetEvents();
+        static_cast<void>(play.takeProblems());
         resident.push_back(residentMemory());
     }
     std::ostringstream figures;
     for (const size_t bytes : resident) figures << ' ' << bytes / 1024 / 1024;
     RecordProperty("ResidentMegabytes", figures.str());
-    EXPECT_LT(resident.back(), resident.at(warmUp - 1) + slack) << "resident MB after each day:" << figures.str();
+    const auto meanFrom = [&](int first) {
+        return std::accumulate(resident.begin() + first, resident.begin() + first + weighed, size_t{0}) / weighed;
+    };
+    EXPECT_LT(meanFrom(days - weighed), meanFrom(warmUp) + GetParam().slack)
+        << "resident MB after each day:" << figures.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(, FiftyDays,
+                         testing::Values(Screen{Machine::Screen::None, "Unseen", 8 << 20},
+                                         Screen{Machine::Screen::Offscreen, "Drawn", 12 << 20}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kiboo::day

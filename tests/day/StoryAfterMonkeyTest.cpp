@@ -2,6 +2,7 @@
 
 #include "day/Day.h"
 #include "monkey/Monkey.h"
+#include "replay/Script.h"
 
 namespace kiboo::day {
 namespace {
@@ -9,7 +10,9 @@ namespace {
 struct AtTask {
     size_t route;
     size_t task;
-    friend void PrintTo(const AtTask& at, std::ostream* out) { *out << "route " << at.route << ", task " << at.task; }
+    friend void PrintTo(const AtTask& at, std::ostream* out) {
+        *out << "task " << at.task + 1 << " of route " << at.route + 1;
+    }
 };
 
 std::vector<AtTask> everyTask() {
@@ -42,7 +45,10 @@ TEST_P(MonkeyAtTask, LeavesTheSceneFinishable) {
     const auto [routeIndex, task] = GetParam();
     const StoryRoute& route = routes.at(routeIndex);
     const Size window = everyWindow.at((routeIndex + task) % everyWindow.size());
-    Play play(route.scene, {.size = window});
+    Play play({.size = window});
+    std::ostringstream played;
+    play.record(&played);
+    play.open(route.scene);
     playStory(play, route, task);
 
     std::ostringstream script;
@@ -59,9 +65,9 @@ TEST_P(MonkeyAtTask, LeavesTheSceneFinishable) {
         if (stillThere()) playStory(play, route);
         play.waitForScene(route.next, 12);
     } catch (const std::exception& fault) {
-        FAIL() << fault.what() << "\nin " << window << ", after the monkey played at step " << route.tasks[task].step
-               << ":\n"
-               << script.str();
+        play.flushRecording();
+        FAIL() << fault.what() << "\nafter the monkey played at step " << route.tasks[task].step << "; "
+               << keepToRepeat(played.str(), window);
     }
 }
 
@@ -70,6 +76,34 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyAtTask, testing::ValuesIn(everyTask()),
                              return storyRoutes().at(info.param.route).scene + "_Task" +
                                     std::to_string(info.param.task + 1);
                          });
+
+std::vector<std::string> heardIn(const Replay& game) {
+    std::vector<std::string> heard;
+    for (const auto& [time, kind, what] : game.events) heard.push_back(std::to_string(time) + " " + kind + " " + what);
+    return heard;
+}
+
+// A failed test's recording is what repeats it: played again, the teeth are brushed and the face washed and dried as
+// the test did it, rubs of small strokes included, every sound in the same frame.
+TEST(Recording, PlaysAgainWhatATestPlayed) {
+    const Size window{2400, 1080};
+    std::ostringstream recording;
+    std::vector<std::string> heard;
+    {
+        Play play({.size = window});
+        play.record(&recording);
+        play.open("PlayArea");
+        playStory(play, storyRoutes().at(2));
+        play.flushRecording();
+        heard = heardIn(play);
+    }
+    Replay again({.size = window});
+    std::istringstream script(recording.str());
+    std::ostringstream ignored;
+    playScript(again, script, ignored);
+    EXPECT_THAT(heard, testing::Contains(testing::HasSubstr(" scene Bathroom")));
+    EXPECT_THAT(heardIn(again), testing::ElementsAreArray(heard));
+}
 
 }  // namespace
 }  // namespace kiboo::day

@@ -27,18 +27,15 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
     const auto scriptFile = folder.path / "monkey.replay";
     std::ofstream script(scriptFile);
     const Route& route = GetParam();
-    const auto seed = static_cast<uint32_t>(
+    const auto number = static_cast<uint32_t>(
         std::distance(routes.begin(), std::ranges::find(routes, route.sceneClass, &Route::sceneClass)));
+    const Size window = everyWindow.at(number % everyWindow.size());
     try {
-        Monkey({.seed = seed + 1,
-                .events = 3000,
-                .size = everyWindow.at(seed % everyWindow.size()),
-                .scene = std::string(route.sceneClass)},
-               script)
+        Monkey({.seed = number + 1, .events = 3000, .size = window, .scene = std::string(route.sceneClass)}, script)
             .run();
     } catch (const std::exception& fault) {
         script.close();
-        ADD_FAILURE() << fault.what() << "\nThe script that repeats it:\n" << readFile(scriptFile);
+        ADD_FAILURE() << fault.what() << '\n' << keepToRepeat(readFile(scriptFile), window, number + 1);
     }
 }
 
@@ -64,6 +61,87 @@ TEST(MonkeyScript, RepeatsTheRunThatWroteIt) {
     std::istringstream replayed("open Breakfast\nwait 4\n" + script.str());
     playScript(game, replayed, again);
     EXPECT_EQ(again.str(), heard.str());
+}
+
+// A child who copies the hint hand gets on in a scene: left in the dressing room, away from its back button, the
+// monkey dresses her within a few thousand events, and breakfast comes next. By chance alone it takes several times as
+// many.
+TEST(MonkeyCopyingTheHand, DressesHer) {
+    Replay game({});
+    std::ostringstream heard;
+    std::ostringstream script;
+    resetGameIndices();
+    std::istringstream opening("open DressUp\nwait 4");
+    playScript(game, opening, heard);
+    std::vector<Rect> backButtons;
+    for (const Replay::Seen& seen : game.dump()) {
+        if (seen.what == "BT_Back.png") backButtons.push_back(seen.box);
+    }
+    ASSERT_THAT(backButtons, testing::Not(testing::IsEmpty()));
+    Monkey monkey({.seed = 1, .staysInScene = true, .keepOff = backButtons, .heard = &heard}, script, game);
+    const auto breakfast = [&] { return heard.str().find("\tscene\tBreakfast\n") != std::string::npos; };
+    for (int event = 0; event < 3000 && !breakfast(); ++event) monkey.playOne();
+    EXPECT_TRUE(breakfast());
+}
+
+// A game index outside its range is a fault for the monkey, and for a replay of its script, which names the line.
+TEST(Watch, FindsAGameIndexOutsideItsRange) {
+    struct Case {
+        int& index;
+        int value;
+        const char* fault;  ///< none: the value is in range
+    };
+    const Case cases[] = {
+        {Tool_Index, 27, "Tool_Index is 27"},
+        {Level_Index_Pic, 0, "Level_Index_Pic is 0"},
+        {Level_Index_Pic_Animal, 19, "Level_Index_Pic_Animal is 19"},
+        {Color_Index, 10, nullptr},
+    };
+    Replay game({});
+    std::ostringstream heard;
+    std::ostringstream script;
+    Monkey monkey({}, script, game);
+    Watch watch;
+    for (const Case& one : cases) {
+        resetGameIndices();
+        one.index = one.value;
+        std::istringstream wait("wait 0.1");
+        if (!one.fault) {
+            EXPECT_NO_THROW(playScript(game, wait, heard, {}, &watch));
+            EXPECT_NO_THROW(monkey.playOne());
+            continue;
+        }
+        EXPECT_THAT([&] { playScript(game, wait, heard, {}, &watch); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::HasSubstr(std::string("line 1: \"wait 0.1\": ") + one.fault)));
+        EXPECT_THAT([&] { monkey.playOne(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(one.fault)));
+    }
+    resetGameIndices();
+}
+
+TEST(Watch, HearsALoopThatSoundsOnIntoAnotherScene) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.000\tloop\tShower.mp3\n2.000\tscene\tPlayArea\n", "Shower.mp3 sounds on into PlayArea"},
+        {"1.000\tloop\tShower.mp3\n1.500\tstop\tShower.mp3\n2.000\tscene\tPlayArea\n", nullptr},
+        // Two of one sound, and one of them stopped.
+        {"1.000\tloop\tShower.mp3\n1.100\tloop\tShower.mp3\n1.500\tstop\tShower.mp3\n2.000\tscene\tBathroom\n",
+         "Shower.mp3 sounds on into Bathroom"},
+        {"1.000\tstop\tfoam.mp3\n2.000\tscene\tBathroom\n", nullptr},
+    };
+    for (const auto& [news, fault] : cases) {
+        Watch watch;
+        if (fault) {
+            EXPECT_THAT([&] { watch.listen(news); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(fault)))
+                << news;
+        } else {
+            EXPECT_NO_THROW(watch.listen(news)) << news;
+        }
+    }
+    // What it heard before counts: the loop in one piece of news, the scene in the next.
+    Watch watch;
+    watch.listen("1.000\tloop\tfoam.mp3\n");
+    EXPECT_THROW(watch.listen("2.000\tscene\tDressUp\n"), std::runtime_error);
 }
 
 TEST(MonkeyScript, GivesALongFrameNoMoreThanTheHostDoes) {

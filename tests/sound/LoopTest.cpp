@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -15,8 +17,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How many bytes of silence the device wrote before the first sound.
+uintmax_t silenceBefore(const fs::path& output) {
+    std::ifstream in(output, std::ios::binary);
+    std::array<int16_t, 4096> block{};
+    uintmax_t before = 0;
+    while (in.read(reinterpret_cast<char*>(block.data()), sizeof block) || in.gcount() > 0) {
+        const auto samples = static_cast<size_t>(in.gcount()) / sizeof(int16_t);
+        const auto sound = std::find_if(block.begin(), block.begin() + samples, [](int16_t s) { return s != 0; });
+        if (sound != block.begin() + samples) return before + (sound - block.begin()) / 2 * 4;
+        before += samples * sizeof(int16_t);
+    }
+    return before;
+}
+
 // What the game's player sends to the device while it plays one file looped, long enough to pass the seam twice.
-// SDL's disk device writes it to a file as fast as it is mixed.
+// SDL's disk device writes it to a file as fast as it is mixed, silence too while the clip is still being decoded:
+// so the sound itself must fill the time asked for.
 Clip mixerOutput(const std::string& file, bool asMusic, double seconds) {
     const TemporaryFolder folder;
     const fs::path output = folder.path / "device.raw";
@@ -32,7 +49,11 @@ Clip mixerOutput(const std::string& file, bool asMusic, double seconds) {
         mixer.catchUp();
         const auto wanted = static_cast<uintmax_t>(seconds * Clip::rate * 4);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while ((!fs::exists(output) || fs::file_size(output) < wanted) && std::chrono::steady_clock::now() < limit) {
+        const auto enough = [&] {
+            return fs::exists(output) && fs::file_size(output) >= wanted &&
+                   fs::file_size(output) - silenceBefore(output) >= wanted;
+        };
+        while (!enough() && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -72,9 +73,14 @@ TEST_F(Sounds, SpeakAllAtOneLevelClearlyOverTheMusic) {
     const auto& [loudest, loudestFile] = *byLevel.rbegin();
     EXPECT_LE(loudest - quietest, 3.0) << quietestFile << " at " << quietest << " dB, " << loudestFile << " at "
                                        << loudest << " dB";
+    double bothTunes = 0;
     for (const std::string& tune : soundCatalogue().music) {
-        EXPECT_GE(quietest - levelsOf(tune).rms, 10.0) << tune;
+        const double rms = levelsOf(tune).rms;
+        EXPECT_GE(quietest - rms, 10.0) << tune;
+        bothTunes += std::pow(10.0, rms / 10);
     }
+    // During the van's drive its tune plays on top of the main one.
+    EXPECT_GE(quietest - 10 * std::log10(bothTunes), 8.0);
 }
 
 // The clips that the next one follows after a fixed wait must have ended by then.

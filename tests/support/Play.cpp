@@ -15,6 +15,12 @@ std::string lineOf(const Replay::Event& event) {
     return event.kind + " " + event.what;
 }
 
+// Each frame is built for drawing, as the host builds it.
+Replay::Options drawn(Replay::Options options) {
+    options.buildsDrawings = true;
+    return options;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, Size size) {
@@ -29,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, Color color) {
     return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
 }
 
-Play::Play(const Options& options) : Replay(options), window(options.size) {}
+Play::Play(const Options& options) : Replay(drawn(options)), window(options.size) {}
 
 Play::Play(const std::string& sceneClass, const Options& options) : Play(options) {
     news();
@@ -133,6 +139,18 @@ Seconds Play::waitToSee(const std::string& what, Seconds limit) {
 
 Seconds Play::waitForScene(const std::string& sceneClass, Seconds limit) {
     return waitUntil([&] { return scene() == sceneClass && !director().isChangingScene(); }, sceneClass, limit);
+}
+
+std::string keepToRepeat(const std::string& script, Size window, uint32_t seed) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::ranges::replace(name, '/', '-');
+    const std::filesystem::path kept = std::filesystem::path(KIBOO_BUILD_DIR) / "failed" / (name + ".replay");
+    std::filesystem::create_directories(kept.parent_path());
+    writeFile(kept, script);
+    std::ostringstream repeat;
+    repeat << KIBOO_BUILD_DIR "/kiboo-replay --size " << window << " --seed " << seed << ' ' << kept << " repeats it";
+    return repeat.str();
 }
 
 Outcome shell(const std::string& command) {

@@ -86,6 +86,9 @@ struct Outcome {
 };
 Outcome shell(const std::string& command);
 
+/// Keeps the script of the failing test in the build folder, and says how `kiboo-replay` repeats it.
+std::string keepToRepeat(const std::string& script, Size window, uint32_t seed = 1);
+
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 

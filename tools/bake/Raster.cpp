@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ constexpr int longestSide = 4096;
 // Clear pixels kept round the ink, so that a scaled or turned edge fades out smoothly.
 constexpr int inkMargin = 2;
 // Change it when the same drawing should bake differently.
-constexpr const char* recipe = "1";
+constexpr const char* recipe = "2";
 
 template <auto Release>
 struct Releaser {
@@ -144,7 +145,11 @@ void write(Bitmap& bitmap, const std::array<std::pair<std::string, std::string>,
     png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_text(png, info, texts.data(), static_cast<int>(texts.size()));
-    png_set_filter(png, 0, PNG_FILTER_UP);  // the quickest to decode, and as small as any for flat art
+    // The two quickest filters to decode, and the closest packing: an eighth smaller than the usual, for a few seconds
+    // more of baking, and as quick to decode.
+    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
+    png_set_compression_strategy(png, Z_FILTERED);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, opaque ? PNG_TRANSFORM_STRIP_FILLER_AFTER : PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);

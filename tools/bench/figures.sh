@@ -15,11 +15,15 @@ finish() {
 }
 trap finish EXIT
 
+# Other work on the machine slows every figure: each line says what the load was.
+load() { echo "load $(cut -d' ' -f1-3 /proc/loadavg)"; }
+
 echo "== A clean release build with baking, in a new folder (limit 240 s)"
+echo "before: $(load)"
 start=$SECONDS
-cmake -S . -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING >/dev/null
+cmake --preset release -B "$scratch/build" --log-level=WARNING >/dev/null
 cmake --build "$scratch/build" >/dev/null
-echo "build: $((SECONDS - start)) s with $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "build: $((SECONDS - start)) s with $(nproc) cores, $(load)"
 
 echo "== Installed (limit 50 MB)"
 cmake --install "$scratch/build" --prefix "$scratch/installed" >/dev/null
@@ -27,6 +31,7 @@ echo "installed: $(du -sb "$scratch/installed" | cut -f1) bytes"
 
 echo "== Every scene of a day at 1920x1080"
 build/kiboo-bench --benchmark_filter='^(launch|scene|day)'
+echo "after: $(load)"
 
 echo "== The installed game in a virtual display at 1920x1080, started from another folder"
 display=:$((100 + RANDOM % 400))
@@ -39,9 +44,9 @@ mkdir "$scratch/elsewhere"
 game_pid=$!
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 sleep 6
-echo "title screen: $(awk '/VmRSS/ { print $2 / 1024 }' "/proc/$game_pid/status") MB resident (limit 200 MB)"
+echo "title screen: $(awk '/VmRSS/ { print $2 / 1024 }' "/proc/$game_pid/status") MB resident (limit 200 MB), $(load)"
 DISPLAY=$display xdotool search --sync --name Kiboo windowunmap
 sleep 2
 before=$(ticks)
 sleep 10
-echo "paused: $(($(ticks) - before)) of $((10 * $(getconf CLK_TCK))) ticks of one core in 10 s (limit none)"
+echo "paused: $(($(ticks) - before)) of $((10 * $(getconf CLK_TCK))) ticks of one core in 10 s (limit none), $(load)"

@@ -1,7 +1,6 @@
 #include "monkey/Monkey.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -13,25 +12,24 @@
 namespace kiboo {
 namespace {
 
-struct Index {
-    const char* name;
-    const int& value;
-    int last;
+// The hint hands, and where each one's finger points: from the centre of its box, in parts of its width and height.
+struct HintHand {
+    std::string_view picture;
+    Vec2 tip;
 };
 
-// A game index outside these ranges is a fault wherever it came from.
-const auto indices = std::to_array<Index>({
-    {"NEXT", NEXT, 5},
-    {"StudyLevelScreen_Index", StudyLevelScreen_Index, 2},
-    {"Tool_Index", Tool_Index, 26},
-    {"Tool_Index_Small", Tool_Index_Small, 26},
-    {"Tool_Index_number", Tool_Index_number, 20},
-    {"Color_Index", Color_Index, 10},
-    {"Level_Index", Level_Index, 26},
-    {"DressUp_Index", DressUp_Index, 4},
-    {"Level_Index_Pic", Level_Index_Pic, 25},
-    {"Level_Index_Pic_Animal", Level_Index_Pic_Animal, 18},
-});
+constexpr HintHand hintHands[] = {
+    {"Hand.png", {-0.3, -0.35}},
+    {"Hand1.png", {-0.1, 0.45}},
+    {"Indication_Hand.png", {0.25, -0.25}},
+    {"TraceHand.png", {0, 0}},
+};
+
+std::string textOf(Vec2 point) {
+    std::ostringstream text;
+    text << std::floor(point.x) << ' ' << std::floor(point.y);
+    return text.str();
+}
 
 }  // namespace
 
@@ -39,7 +37,7 @@ Monkey::Monkey(const Options& options, std::ostream& script)
     : options(options),
       script(script),
       random(options.seed),
-      own(std::in_place, Replay::Options{.size = options.size, .seed = options.seed}),
+      own(std::in_place, Replay::Options{.size = options.size, .seed = options.seed, .buildsDrawings = true}),
       replay(*own) {}
 
 Monkey::Monkey(const Options& options, std::ostream& script, Replay& game)
@@ -56,6 +54,7 @@ void Monkey::playOne() {
 }
 
 void Monkey::liftFingers() {
+    following = 0;
     while (!heldFingers.empty()) {
         const int finger = heldFingers.back();
         heldFingers.pop_back();
@@ -71,25 +70,16 @@ void Monkey::play(const std::string& line) {
     std::vector<Problem> others;
     playScript(replay, one, heard, [&](const Problem& problem) { others.push_back(problem); });
     if (options.heard) *options.heard << heard.str() << std::flush;
-    listen(heard.str(), line);
-    for (const Problem& problem : others) throw std::runtime_error("after \"" + line + "\": " + problem.line);
-    check(line);
-}
-
-// A looping sound ends with its scene, whatever ended the scene.
-void Monkey::listen(const std::string& heard, const std::string& line) {
-    std::istringstream lines(heard);
-    for (std::string time, kind, what;
-         std::getline(lines, time, '\t') && std::getline(lines, kind, '\t') && std::getline(lines, what);) {
-        if (kind == "loop") loops.push_back(what);
-        if (kind == "stop" && std::ranges::find(loops, what) != loops.end())
-            loops.erase(std::ranges::find(loops, what));
-        if (kind == "scene" && !loops.empty()) {
-            std::ostringstream message;
-            message << "after \"" << line << "\": " << loops.front() << " sounds on into " << what;
-            throw std::runtime_error(message.str());
-        }
+    const auto after = [&](const std::string& fault) { return std::runtime_error("after \"" + line + "\": " + fault); };
+    try {
+        watch.listen(heard.str());
+        for (const Problem& problem : others) throw std::runtime_error(problem.line);
+        Watch::checkIndices();
+        for (const Problem& problem : replay.takeProblems()) throw std::runtime_error(problem.line);
+    } catch (const std::runtime_error& fault) {
+        throw after(fault.what());
     }
+    if (line.starts_with("pause")) heldFingers.clear();
 }
 
 std::string Monkey::point() {
@@ -99,22 +89,77 @@ std::string Monkey::point() {
     Vec2 where;
     do {
         where = {std::floor(across(random)), std::floor(up(random))};
-    } while (std::ranges::any_of(options.keepOff, [&](const Rect& box) { return box.contains(where); }));
-    std::ostringstream text;
-    text << where.x << ' ' << where.y;
-    return text.str();
+    } while (isKeptOff(where));
+    return textOf(where);
+}
+
+bool Monkey::isKeptOff(Vec2 point) const {
+    return std::ranges::any_of(options.keepOff, [&](const Rect& box) { return box.contains(point); });
+}
+
+std::optional<Vec2> Monkey::hintTip() {
+    std::vector<Vec2> tips;
+    for (const Replay::Seen& seen : replay.dump()) {
+        const auto* hand = std::ranges::find(hintHands, seen.what, &HintHand::picture);
+        if (hand == std::end(hintHands) || seen.opacity == 0 || !seen.box.intersects(Rect::of(options.size))) continue;
+        tips.push_back(seen.box.centre() + Vec2{hand->tip.x * seen.box.width(), hand->tip.y * seen.box.height()});
+    }
+    if (tips.empty()) return std::nullopt;
+    return tips.at(std::uniform_int_distribution<size_t>(0, tips.size() - 1)(random));
+}
+
+// A child who cannot read does what the hand shows, more or less where it shows it: taps where it points, or puts a
+// finger there and goes where it goes.
+std::optional<std::string> Monkey::copyTheHand() {
+    const std::optional<Vec2> tip = hintTip();
+    std::uniform_real_distribution<float> near(-25, 25);
+    const Vec2 at = tip.value_or(Vec2{}) + Vec2{near(random), near(random)};
+    if (!tip || isKeptOff(at)) return std::nullopt;
+    if (std::uniform_int_distribution(0, 1)(random) == 0) return "tap " + textOf(at);
+    for (int finger = 0; finger < 5; ++finger) {
+        if (std::ranges::find(heldFingers, finger) != heldFingers.end()) continue;
+        heldFingers.push_back(finger);
+        followingFinger = finger;
+        following = std::uniform_int_distribution(20, 80)(random);
+        return "down " + textOf(at) + " " + std::to_string(finger);
+    }
+    return std::nullopt;
+}
+
+// A frame at a time, until the hand is gone or the child has had enough of it.
+std::string Monkey::followTheHand() {
+    const std::string finger = std::to_string(followingFinger);
+    const std::optional<Vec2> tip = --following > 0 ? hintTip() : std::nullopt;
+    if (!tip || isKeptOff(*tip)) {
+        following = 0;
+        std::erase(heldFingers, followingFinger);
+        return "up " + textOf(replay.fingerAt(followingFinger)) + " " + finger;
+    }
+    return "move " + textOf(*tip) + " " + finger + "\nwait " + std::to_string(1.0 / 60);
 }
 
 std::string Monkey::nextLine() {
     const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
 
+    if (following > 0) return followTheHand();
+    if (chance(3)) {
+        if (std::optional<std::string> copied = copyTheHand()) return *copied;
+    }
+
     if (!options.staysInScene && chance(1)) {
         // Another scene now and then: the one the monkey was set on, or any.
         if (!options.scene.empty() && chance(70)) return "open " + options.scene;
         return "open " + std::string(routes.at(pick(static_cast<int>(routes.size()))).sceneClass);
     }
-    if (chance(2)) return pick(2) == 0 && !options.staysInScene ? "back" : "pause\nresume";
+    if (chance(2)) {
+        if (pick(2) == 0 && !options.staysInScene) return "back";
+        if (chance(50)) return "pause\nresume";
+        // A while in the background, with a finger on the dark screen meanwhile.
+        std::ostringstream away;
+        away << "pause\ntap " << point() << "\nwait " << (1 + pick(30)) / 10.0 << "\nresume";
+        return away.str();
+    }
     if (chance(3)) {
         // The device stalls: one frame of up to the longest step that the host gives.
         std::ostringstream stall;
@@ -141,18 +186,6 @@ std::string Monkey::nextLine() {
     if (chance(70)) return "move " + point() + " " + std::to_string(finger);
     std::erase(heldFingers, finger);
     return "up " + point() + " " + std::to_string(finger);
-}
-
-void Monkey::check(const std::string& line) {
-    for (const Index& index : indices) {
-        if (index.value < 1 || index.value > index.last) {
-            throw std::runtime_error("after \"" + line + "\": " + index.name + " is " + std::to_string(index.value));
-        }
-    }
-    for (const Problem& problem : replay.takeProblems()) {
-        throw std::runtime_error("after \"" + line + "\": " + problem.line);
-    }
-    if (line.starts_with("pause")) heldFingers.clear();
 }
 
 }  // namespace kiboo

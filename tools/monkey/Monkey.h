@@ -1,14 +1,17 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <random>
 
 #include "replay/Replay.h"
+#include "replay/Watch.h"
 
 namespace kiboo {
 
 /// A child let loose: up to five fingers, double taps within a frame, held fingers, points outside the window, the
-/// back key, pause and resume, long frames, and now and then another scene. Every line it plays is in the replay's
+/// back key, pause and resume, long frames, now and then another scene, and now and then a go at what the hint hand
+/// shows, so that it gets on in a scene as well as about it. Every line it plays is in the replay's
 /// language and is written to `script` before it is played, so that a failure, even a crash, leaves a script that
 /// repeats it.
 class Monkey {
@@ -42,9 +45,12 @@ public:
 private:
     std::string nextLine();
     std::string point();
+    bool isKeptOff(Vec2 point) const;
+    /// Where a hint hand on screen points, one picked of those there are.
+    std::optional<Vec2> hintTip();
+    std::optional<std::string> copyTheHand();
+    std::string followTheHand();
     void play(const std::string& line);
-    void listen(const std::string& heard, const std::string& line);
-    void check(const std::string& line);
 
     Options options;
     std::ostream& script;
@@ -52,7 +58,9 @@ private:
     std::optional<Replay> own;
     Replay& replay;
     std::vector<int> heldFingers;
-    std::vector<std::string> loops;  ///< that sound now
+    int followingFinger = 0;
+    int following = 0;  ///< frames that the finger still goes after the hint hand
+    Watch watch;
 };
 
 }  // namespace kiboo

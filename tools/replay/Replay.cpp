@@ -1,5 +1,6 @@
 #include "replay/Replay.h"
 
+#include <iomanip>
 #include <sstream>
 #include <utility>
 
@@ -22,7 +23,8 @@ void stopListening() {
 
 }  // namespace
 
-Replay::Replay(const Options& options) : data(options.dataFolder.empty() ? temporary.path : options.dataFolder) {
+Replay::Replay(const Options& options)
+    : data(options.dataFolder.empty() ? temporary.path : options.dataFolder), buildsDrawings(options.buildsDrawings) {
     const Journal note = [this](const std::string& kind, const std::string& what) {
         events.push_back({now(), kind, what});
     };
@@ -43,10 +45,36 @@ Replay::~Replay() {
     stopListening();
 }
 
+void Replay::record(std::ostream* script) {
+    flushRecording();
+    recording = script;
+}
+
+void Replay::flushRecording() {
+    if (!recording || framesUnrecorded == 0) return;
+    *recording << "wait " << std::setprecision(17) << static_cast<Seconds>(framesUnrecorded) / framesPerSecond << '\n';
+    framesUnrecorded = 0;
+}
+
+void Replay::note(const std::string& line) {
+    if (!recording) return;
+    flushRecording();
+    *recording << line << '\n';
+}
+
+// Points as exact as they were given, so that the replay touches where the test did.
+void Replay::note(const std::string& command, Vec2 point, int finger) {
+    if (!recording) return;
+    std::ostringstream line;
+    line << command << ' ' << std::setprecision(9) << point.x << ' ' << point.y << ' ' << finger;
+    note(line.str());
+}
+
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): it opens the scene in this replay's game
 void Replay::open(const std::string& sceneClass) {
     const auto* route = std::ranges::find(routes, sceneClass, &Route::sceneClass);
     if (route == routes.end()) throw std::runtime_error("no navigation operation opens \"" + sceneClass + "\"");
+    note("open " + sceneClass);
     director().deliverInput();
     route->open();
 }
@@ -61,21 +89,32 @@ void Replay::frame(Seconds step) {
         limit << "a frame lasts more than 0 and at most " << Machine::longestStep << " seconds";
         throw std::runtime_error(limit.str());
     }
+    if (step == 1.0 / framesPerSecond) {
+        if (recording) ++framesUnrecorded;
+    } else {
+        std::ostringstream line;
+        line << "frame " << std::setprecision(17) << step;
+        note(line.str());
+    }
     director().beginFrame();
     ++frames;
     stalled += step - 1.0 / framesPerSecond;
     director().advance(step);
+    if (buildsDrawings) static_cast<void>(director().drawing());
 }
 
 void Replay::down(Vec2 point, int finger) {
+    note("down", point, finger);
     director().input.down(finger, fingers[finger] = point);
 }
 
 void Replay::move(Vec2 point, int finger) {
+    note("move", point, finger);
     director().input.move(finger, fingers[finger] = point);
 }
 
 void Replay::up(Vec2 point, int finger) {
+    note("up", point, finger);
     director().input.up(finger, fingers[finger] = point);
 }
 
@@ -93,8 +132,19 @@ void Replay::drag(Vec2 point, Seconds duration) {
     }
 }
 
-void Replay::back() {  // NOLINT(readability-convert-member-functions-to-static): it needs the game that this launched
+void Replay::back() {
+    note("back");
     director().input.keyReleased(backKey);
+}
+
+void Replay::pause() {
+    note("pause");
+    machine().pause();
+}
+
+void Replay::resume() {
+    note("resume");
+    machine().resume();
 }
 
 std::vector<Replay::Seen> Replay::dump() const {  // NOLINT(readability-convert-member-functions-to-static): as above

@@ -20,6 +20,8 @@ public:
         std::filesystem::path dataFolder{};   ///< a temporary one if left out
         std::filesystem::path assetFolder{};  ///< the usual one if left out
         uint32_t seed = 1;
+        /// Builds each frame's drawing, as the host does before it draws it; the graphics device draws only shots.
+        bool buildsDrawings = false;
     };
     /// Something that the player would notice, such as ("sound", "next.mp3").
     struct Event {
@@ -55,8 +57,14 @@ public:
     /// Moves finger 0 straight to the point, one move a frame.
     void drag(Vec2 point, Seconds duration);
     void back();
-    void pause() { machine().pause(); }
-    void resume() { machine().resume(); }
+    void pause();
+    void resume();
+
+    /// From now on each input is also written to `script` in the replay's language, so that `kiboo-replay` repeats
+    /// what a test did; none if null. The frames since the last input are written with the next one, or by
+    /// `flushRecording`.
+    void record(std::ostream* script);
+    void flushRecording();
 
     Seconds now() const { return static_cast<Seconds>(frames) / framesPerSecond + stalled; }
     /// In drawing order.
@@ -75,11 +83,17 @@ public:
 private:
     static constexpr int framesPerSecond = 60;
 
+    void note(const std::string& command, Vec2 point, int finger);
+    void note(const std::string& line);
+
     TemporaryFolder temporary;
     std::filesystem::path data;
+    bool buildsDrawings;
     int64_t frames = 0;
     Seconds stalled = 0;  ///< what long frames lasted beyond the usual length
     std::map<int, Vec2> fingers{{0, {}}};
+    std::ostream* recording = nullptr;
+    int64_t framesUnrecorded = 0;  ///< of the usual length
     std::vector<Problem> problems;
     Game game;
     std::optional<Machine> running;

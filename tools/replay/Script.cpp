@@ -80,12 +80,15 @@ std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
     throw std::runtime_error("there is no such command");
 }
 
-void printNews(Replay& replay, std::ostream& out, const std::function<void(const Problem&)>& other) {
+// Returns what it printed.
+std::string printNews(Replay& replay, std::ostream& out, const std::function<void(const Problem&)>& other) {
+    std::ostringstream news;
+    news << std::fixed;
     for (; replay.eventsPrinted < replay.events.size(); ++replay.eventsPrinted) {
         const auto& [time, kind, what] = replay.events[replay.eventsPrinted];
-        out << std::setprecision(3) << time << '\t' << kind << '\t' << what << '\n';
+        news << std::setprecision(3) << time << '\t' << kind << '\t' << what << '\n';
     }
-    out.flush();
+    out << news.str() << std::flush;
     for (const Problem& problem : replay.takeProblems()) {
         if (problem.isAsset) throw std::runtime_error(problem.line);
         if (other) {
@@ -94,12 +97,13 @@ void printNews(Replay& replay, std::ostream& out, const std::function<void(const
             std::cerr << "kiboo-replay: " << problem.line << '\n';
         }
     }
+    return news.str();
 }
 
 }  // namespace
 
 void playScript(Replay& replay, std::istream& script, std::ostream& out,
-                const std::function<void(const Problem&)>& other) {
+                const std::function<void(const Problem&)>& other, Watch* watch) {
     out << std::fixed;
     printNews(replay, out, other);
     int number = 0;
@@ -107,14 +111,24 @@ void playScript(Replay& replay, std::istream& script, std::ostream& out,
         ++number;
         Words words(line);
         if (words.ended() || line[line.find_first_not_of(" \t\r\f\v")] == '#') continue;
+        const auto atLine = [&](const std::runtime_error& fault) {
+            return std::runtime_error("line " + std::to_string(number) + ": \"" + line + "\": " + fault.what());
+        };
         try {
             const std::function<void()> act = parse(replay, words, out);
             if (!words.ended()) throw std::runtime_error("there is too much on the line");
             act();
         } catch (const std::runtime_error& fault) {
-            throw std::runtime_error("line " + std::to_string(number) + ": \"" + line + "\": " + fault.what());
+            throw atLine(fault);
         }
-        printNews(replay, out, other);
+        const std::string news = printNews(replay, out, other);
+        if (!watch) continue;
+        try {
+            watch->listen(news);
+            Watch::checkIndices();
+        } catch (const std::runtime_error& fault) {
+            throw atLine(fault);
+        }
     }
 }
 

@@ -15,7 +15,7 @@ constexpr const char* usage = "usage: kiboo-replay [--size WxH] [--data DIR] [--
 }  // namespace
 
 int main(int argc, char** argv) try {
-    Replay::Options options{.screen = Machine::Screen::Offscreen};
+    Replay::Options options{.screen = Machine::Screen::Offscreen, .buildsDrawings = true};
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
     if (script != "-") file.open(script);
     if (!file || std::filesystem::is_directory(script)) throw std::runtime_error("cannot read " + script);
     Replay replay(options);
-    playScript(replay, script == "-" ? std::cin : file, std::cout);
+    Watch watch;
+    playScript(replay, script == "-" ? std::cin : file, std::cout, {}, &watch);
     return 0;
 } catch (const std::exception& fault) {
     std::cerr << "kiboo-replay: " << fault.what() << '\n';
