@@ -259,6 +259,8 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
     const Vec2 face = play.centreOf("Baby_dresup_Face.png");
     const Vec2 top = play.centreOf("DummyBaby.png");
     EXPECT_TRUE(play.sees("Dress_LeftHand.png"));  // she cheers
+    EXPECT_TRUE(play.sees("Baby_dresup_bodyWith_shose.png"));
+    EXPECT_FALSE(play.sees("Baby_dresup_bodyWithout_shose.png")) << "barefoot at the slide, shod on it";
     play.carry(face, top, 0.5);
     EXPECT_FALSE(play.sees("Swing_Baby_L.json"));  // not yet
 
