@@ -586,14 +586,15 @@ def handle_end(side, turn):
     p = rot(p, ARM_TURN + turn, (-56, 48))
     return (p[0] * side, p[1])
 
-def rope_path(ym, turn_l, turn_r):
+def rope_path(ym, turn_l, turn_r, dy=0):
     l, r = handle_end(1, turn_l), handle_end(-1, turn_r)
+    l, r = (l[0], l[1] + dy), (r[0], r[1] + dy)
     c1 = l[1] + (ym - l[1]) * .8
     return (f'M{l[0]:.1f} {l[1]:.1f}C{l[0] - 70:.1f} {c1:.1f} -80 {ym:.1f} 0 {ym:.1f}'
             f'S{r[0] + 70:.1f} {c1:.1f} {r[0]:.1f} {r[1]:.1f}')
 
-def rope(ym, tl, tr):
-    d = rope_path(ym, tl, tr)
+def rope(ym, tl, tr, dy=0):
+    d = rope_path(ym, tl, tr, dy)
     return (f'<path d="{d}" fill="none" stroke="#e0457b" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="{d}" fill="none" stroke="#ff8fb4" stroke-width="3.5" stroke-linecap="round" stroke-dasharray="10 9"/>')
 
@@ -604,40 +605,96 @@ def arm(side, turn):
     inner = f'<g transform="{t}">{handle}<use href="{G}#arm"/></g>'
     return inner if side == 1 else f'<g transform="scale(-1 1)">{inner}</g>'
 
-def girl(ym, front, lift=0, tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh", tuck=0):
-    behind = '' if front else rope(ym, tl, tr)
-    ahead = rope(ym, tl, tr) if front else ''
-    legs = (f'<g transform="rotate({tuck} -33 240)"><use href="{G}#leg"/></g>'
-            f'<g transform="scale(-1 1) rotate({tuck} -33 240)"><use href="{G}#leg"/></g>')
+# The standing leg bends at the knee: the thigh turns out about the hip, and the shank, from the knee down, turns back
+# in and shortens as the foot swings back behind her. Seen from the front that is a knee bent towards us. The foot
+# turns on its own at the ankle: flat on the ground, toes down in the air.
+HIP = (-33, 245)
+KNEE = (-33, 326)
+ANKLE = (-33, 392)
+SOLE = 431
+
+def knee_at(out):
+    return rot(KNEE, out, HIP)
+
+def ankle_at(out, shank_turn, shorten):
+    kx, ky = knee_at(out)
+    ax, ay = rot((KNEE[0], KNEE[1] + (ANKLE[1] - KNEE[1]) * shorten), shank_turn, KNEE)
+    return ax - KNEE[0] + kx, ay - KNEE[1] + ky
+
+def sole_at(out, shank_turn, shorten, foot_turn):
+    ax, ay = ankle_at(out, shank_turn, shorten)
+    return ay + rot((ANKLE[0], SOLE), foot_turn, ANKLE)[1] - ANKLE[1]
+
+def leg(out, shank_turn, shorten, foot_turn):
+    if out == 0 and shank_turn == 0 and shorten == 1 and foot_turn == 0:
+        return f'<use href="{G}#leg"/>'
+    kx, ky = knee_at(out)
+    ax, ay = ankle_at(out, shank_turn, shorten)
+    return (f'<g transform="rotate({out} {HIP[0]} {HIP[1]})"><use href="{G}#leg" clip-path="url(#thigh)"/></g>'
+            f'<g transform="translate({kx:.1f} {ky:.1f}) rotate({shank_turn}) scale(1 {shorten}) translate({-KNEE[0]} {-KNEE[1]})">'
+            f'<use href="{G}#leg" clip-path="url(#shank)"/></g>'
+            f'<ellipse cx="{kx:.1f}" cy="{ky:.1f}" rx="23" ry="13" transform="rotate({out} {kx:.1f} {ky:.1f})" fill="#f8c59c"/>'
+            f'<path d="M{kx - 12:.1f} {ky - 2:.1f}q12 7 24 0" transform="rotate({out} {kx:.1f} {ky:.1f})" fill="none" '
+            f'stroke="#eaa87c" stroke-width="2.5" stroke-linecap="round" opacity=".8"/>'
+            f'<g transform="translate({ax:.1f} {ay:.1f}) rotate({foot_turn}) translate({-ANKLE[0]} {-ANKLE[1]})">'
+            f'<use href="{G}#leg" clip-path="url(#foot)"/></g>')
+
+LEG_CLIPS = (f'<clipPath id="thigh"><rect x="-90" y="200" width="110" height="{KNEE[1] + 8 - 200}"/></clipPath>'
+             f'<clipPath id="shank"><rect x="-90" y="{KNEE[1] - 8}" width="110" height="{ANKLE[1] - KNEE[1] + 8}"/></clipPath>'
+             f'<clipPath id="foot"><rect x="-90" y="{ANKLE[1] - 12}" width="110" height="{SOLE + 10 - ANKLE[1] + 12}"/></clipPath>')
+
+def girl(ym, front, gap=0, knees=(0, 0, 1, 0), tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh"):
+    """She stands with her soles `gap` above the ground, her knees bent by `knees` (see leg), the middle of the rope
+    at `ym` on the ground's scale, behind her or in front."""
+    # her body rides on her legs: wherever the bent legs leave her soles, the whole of her moves so that they are at
+    # the ground, or `gap` above it
+    dy = SOLE - gap - sole_at(*knees)
+    behind = '' if front else rope(ym, tl, tr, dy)
+    ahead = rope(ym, tl, tr, dy) if front else ''
+    legs = f'{leg(*knees)}<g transform="scale(-1 1)">{leg(*knees)}</g>'
     # her shadow stays on the ground and shrinks while she is up
-    shade = 1 - lift / 140
+    shade = 1 - gap / 200
     return f'''<use href="../common/scenery.svg#shadow" transform="translate(0 428) scale({.95 * shade:.2f} {.8 * shade:.2f})"/>
-  <g transform="translate(0 {-lift})">
-    {behind}
+  {behind}
+  <g transform="translate(0 {dy:.1f})">
     <g transform="rotate({-hair} -58 -72)"><use href="{G}#pigtail"/></g><g transform="scale(-1 1) rotate({-hair} -58 -72)"><use href="{G}#pigtail"/></g>
     {legs}{arm(1, tl)}{arm(-1, tr)}
     <use href="{G}#dress"/><use href="{G}#face"/><use href="{G}#{eyes}"/><use href="{G}#{mouth}"/>
-    {ahead}
-  </g>'''
+  </g>
+  {ahead}'''
 
-# The rope's middle: at the bottom under her feet, up behind her, over her head and down in front.
+# One turn of the rope in seven frames of 0.1 s, from the middle of the rope under her feet: up behind her, over her
+# head, down in front and under her again. She jumps once a turn: she is up, knees bent, as the rope passes under her
+# feet, comes down as it rises behind her, lands as it goes over her head, and crouches to push off as it comes down
+# in front. Each frame: her soles above the ground, her knees (thigh out, shank in, shank's length), her hair.
+JUMP = {
+    7: (70, (12, -13, .6, -10), -6),    # at the top, knees up, over the rope
+    1: (44, (8, -9, .78, -7), -12),     # coming down, hair flying up
+    2: (12, (3, -4, .95, -8), -8),      # legs reach for the ground
+    3: (0, (8, -12, .86, 0), 10),       # landed, knees give
+    4: (0, (0, 0, 1, 0), 4),            # up straight
+    5: (0, (10, -15, .82, 0), 0),       # crouched to push off
+    6: (30, (2, -3, .97, -5), 8),       # off the ground, toes last
+}
+
 def frame(k):
-    phi = (k - 1) * 360 / 7 + 360 / 7
-    ym = 127 + 313 * math.cos(math.radians(phi))
+    phi = k * 360 / 7
+    ym = 125 + 311 * math.cos(math.radians(phi))
     front = 180 < phi % 360 < 360
-    lift = {7: 46, 6: 20, 1: 16}.get(k, 0)
-    hair = {7: -10, 1: 14, 2: 8, 6: -6}.get(k, 0)
-    tuck = {7: 6, 6: 3, 1: 2}.get(k, 0)
+    gap, knees, hair = JUMP[k]
     wrist = 5 * math.sin(math.radians(phi))
-    eyes = "eyes-happy" if k in (7, 1) else "eyes-open"
-    return girl(ym, front, lift, wrist, wrist, hair, eyes, "laugh", tuck)
+    eyes = "eyes-happy" if gap > 40 else "eyes-open"
+    return girl(ym, front, gap, knees, wrist, wrist, hair, eyes, "laugh")
 
 def place(body):
     return f'<g transform="translate({NECK[0]} {NECK[1]}) scale({SCALE})">{body}</g>'
 
-# What lies under the eyelids when she blinks: her skin, over the open eyes.
-LIDS = (f'<g fill="#fdd3b1"><ellipse cx="-24" cy="-43" rx="15" ry="17"/><ellipse cx="24" cy="-43" rx="15" ry="17"/></g>'
+# What lies under the eyelids when she blinks: her skin and blush, cut to the eyes, over the open eyes.
+LIDS = (f'<g clip-path="url(#lids)"><use href="{G}#face-shape" fill="url({G}#skin)"/>'
+        f'<circle cx="-37" cy="-20" r="16" fill="url({G}#blush)"/><circle cx="37" cy="-20" r="16" fill="url({G}#blush)"/></g>'
         f'<use href="{G}#eyes-shut"/>')
+LID_CLIP = '<clipPath id="lids"><ellipse cx="-24" cy="-43" rx="15" ry="17"/><ellipse cx="24" cy="-43" rx="15" ry="17"/></clipPath>'
+
 
 OPEN = f'<use href="{G}#eyes-open"/>'
 
@@ -654,7 +711,8 @@ def rope_sheet():
 <!-- The skipping rope. Every picture is 640 x 640 round (568, 320), the girl at the dressing parts' size and place in
      the rope game (her neck at (567, 149)), so that the figure turns into her with the rope without a jump. The blink
      layers lie over the standing picture; the seven frames follow the rope once round: up behind her, over her head,
-     down in front, and under her feet while she jumps. -->
+     down in front, and under her feet while she is up in the air. -->
+<defs>{LEG_CLIPS}{LID_CLIP}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(568 320)">
 {chr(10).join(pics)}
@@ -673,6 +731,7 @@ def menu_sheet():
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:kiboo="urn:kiboo" viewBox="0 0 1136 640">
 <!-- The play-time menu's three games, drawn from the games' own pictures where the menu stands them: the swing at
      (800, 235), the slide at (288, 372) and the rope at (881, 525). The swing and the rope are 570 high together. -->
+<defs>{LEG_CLIPS}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g kiboo:picture="Hichko_level_1.png" kiboo:frame="-215 -172 430 344" transform="translate(800 235)">
   <g transform="translate(-23 -8) scale(.5)">
