@@ -32,24 +32,24 @@ SHIN = """
 """
 
 SEAT_BACK = """
-<circle cx="-34" cy="-9" r="8" fill="none" stroke="#5e5b7a" stroke-width="5"/>
-<path d="M-34-5L-70 372" stroke="#b9834a" stroke-width="8" stroke-linecap="round"/>
-<path d="M-34-5L-70 372" stroke="#e8c07a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
+<circle cx="-5" cy="2" r="9" fill="none" stroke="#5e5b7a" stroke-width="5"/>
+<path d="M-7 9L-70 372" stroke="#b9834a" stroke-width="8" stroke-linecap="round"/>
+<path d="M-7 9L-70 372" stroke="#e8c07a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
 <rect x="-86" y="366" width="172" height="20" rx="10" fill="#ffb02e"/>
 <rect x="-86" y="366" width="172" height="8" rx="4" fill="#ffd95a"/>
 <path d="M-74 386h148" stroke="#e08a12" stroke-width="3" stroke-linecap="round" opacity=".6"/>
 """
 SEAT_FRONT = """
-<path d="M34 5L70 372" stroke="#c99356" stroke-width="8" stroke-linecap="round"/>
-<path d="M34 5L70 372" stroke="#f4d69a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
+<path d="M7 9L70 372" stroke="#c99356" stroke-width="8" stroke-linecap="round"/>
+<path d="M7 9L70 372" stroke="#f4d69a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
 <circle cx="70" cy="370" r="7" fill="#e08a12"/>
-<g fill="none" stroke="#6d6a8a" stroke-width="5"><circle cx="34" cy="1" r="8"/></g>
+<g fill="none" stroke="#6d6a8a" stroke-width="5"><circle cx="5" cy="2" r="9"/></g>
 """
 
 PARTS = {
     # The swing's seat with the far rope, and the near rope, round the top bar.
     "seat": (-100, -20, 200, 418, SEAT_BACK),
-    "rope": (28, -12, 54, 402, SEAT_FRONT),
+    "rope": (-8, -12, 90, 402, SEAT_FRONT),
     # Hair, round the knot of each pigtail.
     "pigtail-left": (-58, -42, 72, 130, f'<use href="{G}#pigtail" transform="translate(58 72)"/>'),
     "pigtail-right": (-14, -42, 72, 130, f'<use href="{G}#pigtail" transform="translate(-58 72) scale(-1 1)"/>'),
@@ -478,17 +478,23 @@ def a_frame(apex, left, right, brace_y, colour, shade, cap):
   <g fill="{cap}"><rect x="{left[0] - 20}" y="{left[1] - 6}" width="40" height="14" rx="7"/><rect x="{right[0] - 20}" y="{right[1] - 6}" width="40" height="14" rx="7"/><circle cx="{ax}" cy="{ay}" r="21"/></g>
   <circle cx="{ax - 6}" cy="{ay - 6}" r="7" fill="#fff" opacity=".45"/>'''
 
-FAR = a_frame((-202, -298), (-370, 298), (-40, 298), 40, "#6cc6d2", "#58b6c4", "#e6b84a")
-NEAR = a_frame((298, -222), (150, 318), (450, 318), 70, "url(#post)", "#2f9fb0", "#ffd95a")
-BEAM = '''<path d="M-202-298L298-222" stroke="#2f9fb0" stroke-width="28" stroke-linecap="round"/><path d="M-196-307L292-233" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>
-'''
+# Seen from the side, as she swings left and right: the top bar runs away from us, so it is a short stub from the far
+# A's apex to the near A's, and the ropes hang from it at the skeleton's pivot, (47.7, -260), under the near apex's
+# cap. The near A stands in front of her and the far A behind; both straddle her swing, and their braces are low,
+# under her feet.
+PIVOT = (47.7, -260.2)
+FAR_APEX, NEAR_APEX = (14, -286), (70, -246)
+FAR = a_frame(FAR_APEX, (-330, 294), (358, 294), 236, "#6cc6d2", "#58b6c4", "#e6b84a")
+NEAR = a_frame(NEAR_APEX, (-410, 318), (550, 318), 270, "url(#post)", "#2f9fb0", "#ffd95a")
+BEAM = (f'<path d="M{FAR_APEX[0]} {FAR_APEX[1]}L{NEAR_APEX[0]} {NEAR_APEX[1]}" stroke="#2f9fb0" stroke-width="30" stroke-linecap="round"/>'
+        f'<path d="M{FAR_APEX[0] - 2} {FAR_APEX[1] - 10}L{NEAR_APEX[0] - 8} {NEAR_APEX[1] - 14}" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>')
 
 def swing_sheet():
     ref = pose(SWING, "Idl", 0, "baby-parts.svg")
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:kiboo="urn:kiboo" viewBox="0 0 1136 640">
-<!-- The swing, where the swing game stands it. Its frame is drawn at the game's scale of the swing (.86), round
-     the middle of the frame, so that the skeleton's top bar, at (47.7, -260), meets the frame's: the far A behind the
-     girl, the near A in front of her. -->
+<!-- The swing, where the swing game stands it, seen from the side. Its frame is drawn at the game's scale of the
+     swing (.86), round the middle of the frame, so that the skeleton's pivot, at (47.7, -260), lies on the top bar,
+     which runs away from us: the far A behind the girl, the near A in front of her, and she swings between them. -->
 <defs>
   <g id="far-frame">
   <ellipse cx="48" cy="306" rx="230" ry="26" fill="url(../common/scenery.svg#soft)"/>
@@ -503,12 +509,12 @@ def swing_sheet():
 </defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(532 313) scale(.86)">
-  <g kiboo:picture="hichkoShadow1.png" kiboo:frame="-460 -330 920 670"><use href="#far-frame"/></g>
+  <g kiboo:picture="hichkoShadow1.png" kiboo:frame="-580 -330 1160 670"><use href="#far-frame"/></g>
   <!-- The girl as the skeleton stands her at rest, for reference. -->
   <g transform="translate(47.7 305.8)">
 {ref}
   </g>
-  <g kiboo:picture="hichkoShadow2.png" kiboo:frame="-460 -330 920 670"><use href="#near-frame"/></g>
+  <g kiboo:picture="hichkoShadow2.png" kiboo:frame="-580 -330 1160 670"><use href="#near-frame"/></g>
 </g>
 </svg>
 '''
@@ -734,7 +740,7 @@ def menu_sheet():
 <defs>{LEG_CLIPS}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g kiboo:picture="Hichko_level_1.png" kiboo:frame="-215 -172 430 344" transform="translate(800 235)">
-  <g transform="translate(-23 -8) scale(.5)">
+  <g transform="translate(-30 -6) scale(.43)">
     <use href="swing.svg#far-frame"/>
     <g transform="translate(47.7 305.8)">{swing_girl}</g>
     <use href="swing.svg#near-frame"/>
