@@ -278,9 +278,20 @@ def slid(t):
     return L * u * u * (3 - 2 * u)
 
 
+# Her seat is at the joint and her lap reaches about 75 ahead of it: she lies along the chord of the chute under
+# them, so that over the top's bend she tips forward as soon as her knees are over it, and on the run out she levels.
+LAP_BACK, LAP_AHEAD = 25, 60
+
+
+def lap(s):
+    (ax, ay), _ = at_arc(s - LAP_BACK)
+    (bx, by), _ = at_arc(s + LAP_AHEAD)
+    return math.degrees(math.atan2(by - ay, bx - ax))
+
+
 def seat_at(s):
     (px, py), _ = at_arc(s)
-    a = math.radians(slope(s))
+    a = math.radians(lap(s))
     # her seat rests on the chute: lift the joint 8 units along the normal
     return px + 8 * math.sin(a), py - 8 * math.cos(a)
 
@@ -291,8 +302,9 @@ def slider_move(t):
 
 
 slide_anim = {
-    "slider": {"move": sampled(slider_move, SLIDE_DUR, 0.04), "turn": sampled(lambda t: 0.75 * slope(slid(t)), SLIDE_DUR, 0.04)},
-    "torso": {"turn": [[0, 0], [0.1, -10, "smooth"], [0.9, -16, "smooth"], [1.1, -4, "smooth"], [1.3, 0]]},
+    # her seat and lap lie along the chute all the way down, and she sits up against its slope
+    "slider": {"move": sampled(slider_move, SLIDE_DUR, 0.04), "turn": sampled(lambda t: lap(slid(t)), SLIDE_DUR, 0.04)},
+    "torso": {"turn": sampled(lambda t: -0.7 * lap(slid(t)), SLIDE_DUR, 0.04)},
     "kneeFar": {"turn": [[0, -62], [0.2, -78], [1.1, -78], [1.3, -66]]},
     "kneeNear": {"turn": [[0, -66], [0.2, -84], [1.1, -84], [1.3, -70]]},
     "pigtailLeft": {"turn": [[0, 0], [0.3, 34], [0.5, 26], [0.7, 38], [0.9, 28], [1.1, 30], [1.3, 4]]},
@@ -362,8 +374,8 @@ def sample(keys, t, default):
     return [v for v in last[1:] if not isinstance(v, str)]
 
 
-def pose(sk, anim, t, href):
-    """An SVG group of the skeleton posed at time t, round its origin (y down)."""
+def matrices(sk, anim, t):
+    """Each bone's matrix at time t, round the skeleton's origin (y down)."""
     dur, bones = sk["animations"][anim]
     t = t % dur
     world = {}
@@ -384,6 +396,12 @@ def pose(sk, anim, t, href):
             pa = world[b["parent"]]
             local = mul(pa, local)
         world[b["name"]] = local
+    return world
+
+
+def pose(sk, anim, t, href):
+    """An SVG group of the skeleton posed at time t, round its origin (y down)."""
+    world = matrices(sk, anim, t)
     out = []
     for b, p in sk["pics"]:
         m = world[b]
@@ -396,6 +414,65 @@ def pose(sk, anim, t, href):
 def mul(a, b):
     return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1], a[0] * b[2] + a[2] * b[3],
             a[1] * b[2] + a[3] * b[3], a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
+
+
+def apply(m, p):
+    return (m[0] * p[0] + m[2] * p[1] + m[4], m[1] * p[0] + m[3] * p[1] + m[5])
+
+
+def chute_y(x):
+    """The chute's top edge under x, in the scene."""
+    for a, b in zip(pts, pts[1:]):
+        if a[0] <= x <= b[0] and b[0] > a[0]:
+            return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+    return pts[-1][1] if x > pts[-1][0] else pts[0][1]
+
+
+def in_scene(m, p):
+    x, y = apply(m, p)
+    return SLIDE_ROOT[0] + SLIDE_SCALE * x, SLIDE_ROOT[1] + SLIDE_SCALE * y
+
+
+def gap(m, p):
+    """How far the point of a part lies above the chute's top edge, in the scene."""
+    x, y = in_scene(m, p)
+    return chute_y(x) - y
+
+
+# Points along the bottom of the skirt, and the sole of each foot, in their parts' own units.
+HEM = [(-88, 0), (-78, 14), (-40, 19), (0, 21), (40, 20), (94, 16), (118, 6)]
+SOLE_POINTS = [(-34, 136), (0, 140), (34, 136)]
+SEATED = -4      # the lowest of the hem rests this far into the chute, as it does on the flat end
+FEET_IN = -8     # the feet may lie this far into it, no further
+
+
+def settle_slide():
+    """Sets her down on the chute wherever the formulas leave her above it or sunk into it, and lifts her feet where
+    the run-out's curve would take them through it."""
+    moves = slide_anim["slider"]["move"]
+    for key in moves:
+        t = key[0]
+        if slid(t) <= 0:
+            continue
+        world = matrices(SLIDE, "animation", t)
+        lowest = min(gap(world["girl"], h) for h in HEM)
+        key[2] = r(key[2] + (SEATED - lowest) / SLIDE_SCALE)
+    for bone in ("kneeFar", "kneeNear"):
+        hand = slide_anim[bone]["turn"]
+        keys = [[r(i * 0.04, 3), r(sample(hand, i * 0.04, [0])[0])] for i in range(int(round(SLIDE_DUR / 0.04)) + 1)]
+        slide_anim[bone]["turn"] = keys
+        for key in keys:
+            for _ in range(40):
+                world = matrices(SLIDE, "animation", key[0])
+                if min(gap(world[bone], p) for p in SOLE_POINTS) >= FEET_IN:
+                    break
+                key[1] -= 1
+    # she lands where the slide left her
+    x, y = moves[-1][1], moves[-1][2]
+    slide_down["slider"]["move"] = [[0, x, y, "smooth"], [0.25, x, r(y + 10), "smooth"], [0.5, x, y], [1, x, y]]
+
+
+settle_slide()
 
 
 # ---------------------------------------------------------------- writing
