@@ -348,6 +348,61 @@ TEST(SlideGame, NamesASpoiltSkeletonAndGoesOn) {
     }
 }
 
+/// Where her left shoe's sole and the rope under it are, along a line down through that foot of the rope figure, in
+/// design units from the bottom of the picture; the rope is the first seen below the sole, if any.
+struct Feet {
+    float sole = 0;
+    std::optional<float> rope;
+};
+
+Feet feetIn(Play& play, const std::string& figure) {
+    const Shot shot = play.machine().shot();
+    const float m = play.space().m;
+    const Rect box = play.find(figure).box;
+    const float x = box.centre().x - 29 * m;  // her left foot: the picture is 640 wide round her middle
+    const auto shoe = [](Color c) { return c.blue > 140 && c.red < 175 && c.green < 140 && c.blue - c.green > 50; };
+    const auto rope = [](Color c) { return c.red > 190 && c.green < 160 && c.blue > 90 && c.red - c.green > 80; };
+    Feet feet;
+    std::optional<float> sole;
+    const int top = static_cast<int>(box.centre().y - 100 * m);  // from her knees down
+    for (int row = top; row > box.bottom; --row) {
+        const auto y = static_cast<float>(row);
+        const Color c = shot.at({x, y});
+        if (shoe(c)) sole = y;
+        if (sole && rope(c)) {
+            feet.rope = (y - box.bottom) / m;
+            break;
+        }
+    }
+    if (sole) feet.sole = (*sole - box.bottom) / m;
+    return feet;
+}
+
+TEST(RopeGame, SheIsUpWithTheRopeUnderHerFeetAndBackOnTheGroundAsItPassesOverHerHead) {
+    Play play("Level_3", {.screen = Machine::Screen::Offscreen});
+    play.wait(1.5);
+    play.tapOn("DummyBaby.png");
+    const Feet standing = feetIn(play, "Rope_idl.png");
+    ASSERT_TRUE(standing.rope.has_value());
+    EXPECT_LT(standing.sole - *standing.rope, 20) << "the resting rope lies at her feet";
+    play.wait(1.0);
+    play.tapOn("DummyBaby.png");
+
+    play.waitToSee("RopeAnima_7.png", 1);
+    const Feet up = feetIn(play, "RopeAnima_7.png");
+    EXPECT_GT(up.sole - standing.sole, 40) << "she is up";
+    ASSERT_TRUE(up.rope.has_value()) << "the rope passes under her feet";
+    EXPECT_GT(up.sole - *up.rope, 40) << "clear of them";
+    EXPECT_LT(*up.rope - *standing.rope, 10) << "near the ground";
+
+    for (const char* overHead : {"RopeAnima_3.png", "RopeAnima_4.png"}) {
+        play.waitToSee(overHead, 1);
+        const Feet down = feetIn(play, overHead);
+        EXPECT_NEAR(down.sole, standing.sole, 3) << "she has landed in " << overHead;
+        EXPECT_FALSE(down.rope.has_value()) << "the rope is over her head in " << overHead;
+    }
+}
+
 TEST(RopeGame, TheFirstTapHandsHerTheRopeAndEveryLaterTapIsASkip) {
     Play play("Level_3");
     EXPECT_TRUE(play.sees("Dress_LeftHand.png"));
