@@ -236,7 +236,7 @@ def bez(p0, p1, p2, p3, u):
 
 
 CHUTE = [(520, 214), (610, 214), (660, 470), (790, 498)]
-RUN_END = (930, 501)
+RUN_END = (880, 500)
 pts = [(SLIDE_TOP[0], 214.0)]
 for i in range(0, 201):
     pts.append(bez(*CHUTE, i / 200))

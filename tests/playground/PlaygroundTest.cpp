@@ -1,4 +1,6 @@
+#include "engine/Director.h"
 #include "engine/Services.h"
+#include "engine/Skeleton.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
 #include "support/Hints.h"
@@ -251,6 +253,80 @@ TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
     play.tapOn("BT_Back.png");
     EXPECT_THAT(play.news(),
                 ElementsAre("sound PlayButton.mp3", "host IntertialCall", "host BannerHide", "host IntertialCall"));
+}
+
+/// The slide as Use_Tool.png draws it: the top of its deck and of its chute's bed, in window pixels, to its foot.
+std::vector<Vec2> chuteOf(const DesignSpace& space) {
+    const auto bend = [](double u, double a, double b, double c, double d) {
+        const double v = 1 - u;
+        return v * v * v * a + 3 * v * v * u * b + 3 * v * u * u * c + u * u * u * d;
+    };
+    std::vector<Vec2> line{space.P(400, 640 - 214)};
+    for (int step = 0; step <= 100; ++step) {
+        const double u = step / 100.0;
+        line.push_back(space.P(bend(u, 520, 610, 660, 790), 640 - bend(u, 214, 214, 470, 498)));
+    }
+    line.push_back(space.P(945, 640 - 502));
+    return line;
+}
+
+/// How far a point lies above the chute, or below it if less than 0, in design units.
+float aboveChute(const std::vector<Vec2>& chute, Vec2 point, float m) {
+    float nearest = INFINITY;
+    float side = 1;
+    for (size_t at = 1; at < chute.size(); ++at) {
+        const Vec2 a = chute[at - 1];
+        const Vec2 along = chute[at] - a;
+        const Vec2 from = point - a;
+        const float share =
+            std::clamp((from.x * along.x + from.y * along.y) / (along.x * along.x + along.y * along.y), 0.0F, 1.0F);
+        const Vec2 foot = a + along * share;
+        const float distance = (point - foot).length();
+        if (distance < nearest) {
+            nearest = distance;
+            side = point.y >= foot.y ? 1.0F : -1.0F;
+        }
+    }
+    return side * nearest / m;
+}
+
+/// Where a bone of the slide's figure is now, in window pixels.
+Vec2 jointOnTheSlide(const std::string& bone) {
+    std::optional<Vec2> joint;
+    director().runningScene()->visitVisible([&](const Node& node) {
+        const auto* figure = dynamic_cast<const Skeleton*>(&node);
+        if (figure && figure->file() == "Swing_Baby_L.json") joint = figure->toWindow()(figure->jointOf(bone));
+    });
+    if (!joint) throw std::runtime_error("the slide's figure is not seen");
+    return *joint;
+}
+
+TEST(SlideGame, SheSitsOnTheChuteAllTheWayDownAndLandsAtItsFoot) {
+    Play play("Level_2");
+    const DesignSpace space = play.space();
+    const std::vector<Vec2> chute = chuteOf(space);
+    play.wait(1.5);
+    const Vec2 top = play.centreOf("DummyBaby.png");
+    play.carry(play.centreOf("Baby_dresup_Face.png"), top, 0.5);
+    play.frame();
+    play.tapAt(top);
+    // Her seat, and her knees at the front of her lap, ride on the chute's bed: they lie about 10 above its top edge
+    // where she sits on it, up to about 20 where her straight lap bridges the hollow at the bottom, and further where
+    // her lap leaves it.
+    float highestSeat = -INFINITY;
+    float highestKnees = -INFINITY;
+    float lowest = INFINITY;
+    for (Seconds slid = 0; slid < 1.12 - 1 / 60.0; slid += 1 / 60.0, play.frame()) {
+        const float seat = aboveChute(chute, jointOnTheSlide("girl"), space.m);
+        const float knees = aboveChute(chute, jointOnTheSlide("kneeNear"), space.m);
+        highestSeat = std::max(highestSeat, seat);
+        highestKnees = std::max(highestKnees, knees);
+        lowest = std::min({lowest, seat, knees});
+    }
+    EXPECT_LT(highestSeat, 26) << "her seat leaves the chute";
+    EXPECT_LT(highestKnees, 24) << "her lap leaves the chute";
+    EXPECT_GT(lowest, 3) << "she sinks into it";
+    play.waitUntil([&] { return !play.sees("Swing_Baby_L.json"); }, "she stands up", 1);
 }
 
 TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
