@@ -236,7 +236,7 @@ def bez(p0, p1, p2, p3, u):
 
 
 CHUTE = [(520, 214), (610, 214), (660, 470), (790, 498)]
-RUN_END = (930, 501)
+RUN_END = (880, 500)
 pts = [(SLIDE_TOP[0], 214.0)]
 for i in range(0, 201):
     pts.append(bez(*CHUTE, i / 200))
@@ -559,7 +559,6 @@ def a_frame(apex, left, right, brace_y, colour, shade, cap):
 # A's apex to the near A's, and the ropes hang from it at the skeleton's pivot, (47.7, -260), under the near apex's
 # cap. The near A stands in front of her and the far A behind; both straddle her swing, and their braces are low,
 # under her feet.
-PIVOT = (47.7, -260.2)
 FAR_APEX, NEAR_APEX = (14, -286), (70, -246)
 FAR = a_frame(FAR_APEX, (-330, 294), (358, 294), 236, "#6cc6d2", "#58b6c4", "#e6b84a")
 NEAR = a_frame(NEAR_APEX, (-410, 318), (550, 318), 270, "url(#post)", "#2f9fb0", "#ffd95a")
@@ -726,17 +725,17 @@ LEG_CLIPS = (f'<clipPath id="thigh"><rect x="-90" y="200" width="110" height="{K
              f'<clipPath id="shank"><rect x="-90" y="{KNEE[1] - 8}" width="110" height="{ANKLE[1] - KNEE[1] + 8}"/></clipPath>'
              f'<clipPath id="foot"><rect x="-90" y="{ANKLE[1] - 12}" width="110" height="{SOLE + 10 - ANKLE[1] + 12}"/></clipPath>')
 
-def girl(ym, front, gap=0, knees=(0, 0, 1, 0), tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh"):
-    """She stands with her soles `gap` above the ground, her knees bent by `knees` (see leg), the middle of the rope
+def girl(ym, front, up=0, knees=(0, 0, 1, 0), tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh"):
+    """She stands with her soles `up` above the ground, her knees bent by `knees` (see leg), the middle of the rope
     at `ym` on the ground's scale, behind her or in front."""
     # her body rides on her legs: wherever the bent legs leave her soles, the whole of her moves so that they are at
-    # the ground, or `gap` above it
-    dy = SOLE - gap - sole_at(*knees)
+    # the ground, or `up` above it
+    dy = SOLE - up - sole_at(*knees)
     behind = '' if front else rope(ym, tl, tr, dy)
     ahead = rope(ym, tl, tr, dy) if front else ''
     legs = f'{leg(*knees)}<g transform="scale(-1 1)">{leg(*knees)}</g>'
     # her shadow stays on the ground and shrinks while she is up
-    shade = 1 - gap / 200
+    shade = 1 - up / 200
     return f'''<use href="../common/scenery.svg#shadow" transform="translate(0 428) scale({.95 * shade:.2f} {.8 * shade:.2f})"/>
   {behind}
   <g transform="translate(0 {dy:.1f})">
@@ -749,7 +748,7 @@ def girl(ym, front, gap=0, knees=(0, 0, 1, 0), tl=0, tr=0, hair=0, eyes="eyes-op
 # One turn of the rope in seven frames of 0.1 s, from the middle of the rope under her feet: up behind her, over her
 # head, down in front and under her again. She jumps once a turn: she is up, knees bent, as the rope passes under her
 # feet, comes down as it rises behind her, lands as it goes over her head, and crouches to push off as it comes down
-# in front. Each frame: her soles above the ground, her knees (thigh out, shank in, shank's length), her hair.
+# in front. Each frame: her soles above the ground, her legs (thigh out, shank in, shank's length, foot), her hair.
 JUMP = {
     7: (70, (12, -13, .6, -10), -6),    # at the top, knees up, over the rope
     1: (44, (8, -9, .78, -7), -12),     # coming down, hair flying up
@@ -764,10 +763,10 @@ def frame(k):
     phi = k * 360 / 7
     ym = 125 + 311 * math.cos(math.radians(phi))
     front = 180 < phi % 360 < 360
-    gap, knees, hair = JUMP[k]
+    up, knees, hair = JUMP[k]
     wrist = 5 * math.sin(math.radians(phi))
-    eyes = "eyes-happy" if gap > 40 else "eyes-open"
-    return girl(ym, front, gap, knees, wrist, wrist, hair, eyes, "laugh")
+    eyes = "eyes-happy" if up > 40 else "eyes-open"
+    return girl(ym, front, up, knees, wrist, wrist, hair, eyes, "laugh")
 
 def place(body):
     return f'<g transform="translate({NECK[0]} {NECK[1]}) scale({SCALE})">{body}</g>'
