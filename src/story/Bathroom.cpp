@@ -488,13 +488,14 @@ void Bathroom::ScreenChange() {
         drop->run(forever(scaleTo(0, 0), scaleTo(time, 0.35 * m)));
         wetDrops.push_back(drop);
     }
+    // Each zone's star rises with her on a tablet, as the zone itself does.
     std::vector<RubZone> zones;
     for (size_t index = 0; index < wetZones.size(); ++index) {
         const WetZone& zone = wetZoneTable.at(index);
         std::vector<Node*> followers(wetDrops.begin() + static_cast<ptrdiff_t>(zone.firstDrop) + 1,
                                      wetDrops.begin() + static_cast<ptrdiff_t>(zone.endDrop));
         zones.push_back({wetZones.at(index), wetDrops.at(zone.firstDrop), std::move(followers),
-                         P(zone.rewardPoint.x, zone.rewardPoint.y)});
+                         P(zone.rewardPoint.x, zone.rewardPoint.y + lift)});
     }
     towelRub.emplace(*this, wipeRule, std::move(zones));
     rubTowel->run(wait(1.0), moveTo(0.5, P(towelRest.x, towelRest.y)), call(&Bathroom::HandMoveCall));
