@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "platform/Machine.h"
@@ -54,12 +55,36 @@ double changeBetween(const Shot& before, const Shot& after) {
             difference += std::abs(before.rgba[i + channel] - after.rgba[i + channel]);
         if (difference > 60) ++changed;
     }
-    return static_cast<double>(changed) / static_cast<double>(before.rgba.size() / 4);
+    const size_t pixels = before.rgba.size() / 4;
+    return static_cast<double>(changed) / static_cast<double>(pixels);
 }
 
 Shot shotWhenStill(const VirtualDisplay& display) {
     std::this_thread::sleep_for(500ms);
     return display.shot();
+}
+
+// Starts the game on the display with a home of its own and the environment given, and waits for its window. Returns
+// its process.
+int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const std::string& environment) {
+    const Outcome started =
+        display.run("HOME=" + home.path.string() + " " + environment + " " KIBOO_BUILD_DIR "/kiboo >" +
+                    (home.path / "log").string() + " 2>&1 & echo $!");
+    const int pid = std::stoi(started.output);
+    if (display.run("timeout 20 xdotool search --sync --onlyvisible --name Kiboo").status != 0) {
+        kill(pid, SIGTERM);
+        throw std::runtime_error("no window: " + readFile(home.path / "log"));
+    }
+    return pid;
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& word) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(word) != std::string::npos) found.push_back(line);
+    }
+    return found;
 }
 
 // The real program in a real window: the title comes up, a click with a real pointer opens the chapter menu, and a
@@ -111,6 +136,27 @@ TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
     const auto at = [&](const Shot& shot, int x, int y) { return shot.rgba[4 * (y * int(shot.size.width) + x) + 2]; };
     EXPECT_GT(at(title, 1700, 20), 150) << "the picture does not reach the window's right edge";
     EXPECT_EQ(at(title, 1750, 20), 0) << "the window did not take its new size";
+}
+
+// With no sound to be had, whether SDL has no such driver or its device cannot be opened, the game says so in one line
+// and plays on: the play button opens the chapter menu.
+TEST(DesktopWindow, PlaysSilentlyWithNoSoundDevice) {
+    for (const std::string lacking :
+         {"SDL_AUDIODRIVER=nowhere", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/no/such/folder/out"}) {
+        SCOPED_TRACE(lacking);
+        const VirtualDisplay display({1136, 640});
+        const TemporaryFolder home;
+        const int pid = startIn(display, home, lacking);
+        std::this_thread::sleep_for(3500ms);
+        const Shot title = shotWhenStill(display);
+        display.run("xdotool mousemove 857 396 click 1");
+        std::this_thread::sleep_for(1500ms);
+        const Shot chapters = shotWhenStill(display);
+        kill(pid, SIGTERM);
+        EXPECT_GT(changeBetween(title, chapters), 0.3) << "it did not play on";
+        const std::string log = readFile(home.path / "log");
+        EXPECT_THAT(linesWith(log, "sound"), testing::ElementsAre(testing::HasSubstr("playing without sound"))) << log;
+    }
 }
 
 // Installed under any prefix, the game starts from any folder and finds its pictures, and its menu entry and icon are
