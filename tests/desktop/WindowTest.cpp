@@ -78,6 +78,13 @@ int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const st
     return pid;
 }
 
+// Whether any sample between the two bytes is not silence.
+bool sounds(const std::string& samples, size_t from, size_t until) {
+    return from < until && until <= samples.size() &&
+           std::any_of(samples.begin() + ptrdiff_t(from), samples.begin() + ptrdiff_t(until),
+                       [](char byte) { return byte != 0; });
+}
+
 std::vector<std::string> linesWith(const std::string& text, const std::string& word) {
     std::vector<std::string> found;
     std::istringstream lines(text);
@@ -157,6 +164,59 @@ TEST(DesktopWindow, PlaysSilentlyWithNoSoundDevice) {
         const std::string log = readFile(home.path / "log");
         EXPECT_THAT(linesWith(log, "sound"), testing::ElementsAre(testing::HasSubstr("playing without sound"))) << log;
     }
+}
+
+// What a minimised game showed and sounded: shots before and after, and the bytes of its sound output.
+struct Minimised {
+    Shot before;
+    Shot restored;
+    Shot later;
+    std::string samples;
+    size_t quietFrom = 0;  ///< a second after it was minimised
+    size_t quietUntil = 0;
+    size_t playingFrom = 0;  ///< half a second after it was restored
+    size_t playingUntil = 0;
+};
+
+// Loading for a second, minimised for four (its window taken off the screen, as a desktop does), and restored.
+Minimised minimiseWhileLoading() {
+    const VirtualDisplay display({1136, 640});
+    const TemporaryFolder home;
+    const auto sound = home.path / "sound.raw";
+    const auto heard = [&] { return file_size(sound); };
+    constexpr size_t second = 44100 * 4;  // of 16-bit stereo
+    Minimised seen;
+    const int pid = startIn(display, home, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
+    std::this_thread::sleep_for(500ms);
+    seen.before = display.shot();
+    std::this_thread::sleep_for(500ms);
+    display.run("xdotool search --name Kiboo windowunmap");
+    std::this_thread::sleep_for(1000ms);
+    seen.quietFrom = heard();
+    std::this_thread::sleep_for(3000ms);
+    seen.quietUntil = heard();
+    display.run("xdotool search --name Kiboo windowmap");
+    std::this_thread::sleep_for(300ms);
+    seen.restored = display.shot();
+    seen.playingFrom = heard() + second / 2;
+    std::this_thread::sleep_for(3500ms);
+    seen.later = display.shot();
+    seen.playingUntil = heard();
+    kill(pid, SIGTERM);
+    seen.samples = readFile(sound);
+    return seen;
+}
+
+// Minimised, the game stands still and the device is silent; restored, it goes on from where it was. The loading
+// screen, which stays 2.5 s, is still there after five seconds with a minimised window in between.
+TEST(DesktopWindow, StandsStillAndSilentWhileMinimisedAndGoesOnWhenRestored) {
+    const Minimised seen = minimiseWhileLoading();
+    EXPECT_LT(changeBetween(seen.before, seen.restored), 0.05) << "its clock ran on while minimised";
+    EXPECT_GT(changeBetween(seen.before, seen.later), 0.3) << "it did not go on";
+    EXPECT_TRUE(sounds(seen.samples, 0, seen.quietFrom - 44100 * 4)) << "the music never played";
+    EXPECT_GT(seen.quietUntil, seen.quietFrom + 44100 * 4);
+    EXPECT_FALSE(sounds(seen.samples, seen.quietFrom, seen.quietUntil)) << "it sounded while minimised";
+    EXPECT_TRUE(sounds(seen.samples, seen.playingFrom, seen.playingUntil)) << "the music did not come back";
 }
 
 // Installed under any prefix, the game starts from any folder and finds its pictures, and its menu entry and icon are
