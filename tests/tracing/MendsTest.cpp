@@ -75,6 +75,28 @@ TEST_P(EveryLesson, AnswersOnlyTheCardsButtonsOnceItsVoicesHaveSpoken) {
     EXPECT_EQ(play.count("host IntertialCall"), &lesson == &numberLesson ? 1 : 0);
 }
 
+// A double tap on Next within one frame opens the next glyph once: from the last but one, the last, and not past it.
+TEST_P(EveryLesson, GoesOnOneGlyphForADoubleTapOnNext) {
+    const Lesson& lesson = *GetParam();
+    Play play;
+    *lesson.index = lesson.glyphs - 1;
+    play.open(lesson.sceneClass);
+    play.frame();
+    traceGlyph(play, lesson, lesson.glyphs - 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(2.3);
+    const Vec2 next = play.centreOf("BT_Next.png");
+    for (int tap = 0; tap < 2; ++tap) {
+        play.down(next);
+        play.up(next);
+    }
+    play.frame();
+    play.wait(0.5);
+    EXPECT_EQ(*lesson.index, lesson.glyphs);
+    EXPECT_TRUE(play.sees(lesson.guide(lesson.glyphs)));
+    EXPECT_FALSE(play.sees(WordCard::panelPicture));
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                          [](const auto& info) { return std::string(info.param->sceneClass); });
 
