@@ -64,6 +64,20 @@ Shot shotWhenStill(const VirtualDisplay& display) {
     return display.shot();
 }
 
+// The title, and what a click on its play button at the point (counted from the top) opens.
+struct TitleAndNext {
+    Shot title;
+    Shot next;
+};
+TitleAndNext clickPlay(const VirtualDisplay& display, int x, int y) {
+    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
+    TitleAndNext shots{.title = shotWhenStill(display), .next = {}};
+    display.run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    std::this_thread::sleep_for(1500ms);
+    shots.next = shotWhenStill(display);
+    return shots;
+}
+
 // Starts the game on the display with a home of its own and the environment given, and waits for its window. Returns
 // its process.
 int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const std::string& environment) {
@@ -106,11 +120,7 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
     const int pid = std::stoi(started.output);
     ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
 
-    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
-    const Shot title = shotWhenStill(display);
-    display.run("xdotool mousemove 857 396 click 1");  // the play button, counted from the top
-    std::this_thread::sleep_for(1500ms);
-    const Shot chapters = shotWhenStill(display);
+    const auto [title, chapters] = clickPlay(display, 857, 396);
     EXPECT_GT(changeBetween(title, chapters), 0.3);
 
     ASSERT_EQ(display.run("xdotool search --name Kiboo getwindowpid %1").status, 0);
@@ -132,12 +142,8 @@ TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
     ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
     ASSERT_EQ(display.run("xdotool search --name Kiboo windowmove %1 0 0 windowsize %1 1704 960").status, 0);
 
-    std::this_thread::sleep_for(3500ms);
-    const Shot title = shotWhenStill(display);
     // Half as large again: the play button's centre, and a stretch of the title's sky beside the window's edge.
-    display.run("xdotool mousemove 1286 594 click 1");
-    std::this_thread::sleep_for(1500ms);
-    const Shot chapters = shotWhenStill(display);
+    const auto [title, chapters] = clickPlay(display, 1286, 594);
     kill(pid, SIGTERM);
     EXPECT_GT(changeBetween(title, chapters), 0.3) << "the click missed the play button";
     const auto at = [&](const Shot& shot, int x, int y) { return shot.rgba[4 * (y * int(shot.size.width) + x) + 2]; };
@@ -154,11 +160,7 @@ TEST(DesktopWindow, PlaysSilentlyWithNoSoundDevice) {
         const VirtualDisplay display({1136, 640});
         const TemporaryFolder home;
         const int pid = startIn(display, home, lacking);
-        std::this_thread::sleep_for(3500ms);
-        const Shot title = shotWhenStill(display);
-        display.run("xdotool mousemove 857 396 click 1");
-        std::this_thread::sleep_for(1500ms);
-        const Shot chapters = shotWhenStill(display);
+        const auto [title, chapters] = clickPlay(display, 857, 396);
         kill(pid, SIGTERM);
         EXPECT_GT(changeBetween(title, chapters), 0.3) << "it did not play on";
         const std::string log = readFile(home.path / "log");
