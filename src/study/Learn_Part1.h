@@ -36,6 +36,7 @@ private:
     void CallNextLevel();
     void turnBackground();
     void showCard(char letter, const Flashcard& card);
+    float wordScale() const;
     void TouchOnSprite() override;
     void switchMusic();
     void press(Node* button);
