@@ -222,4 +222,8 @@ size_t Machine::drawCalls() const {
     return devices->renderer.drawCalls();
 }
 
+Seconds Machine::targetDrawing() const {
+    return devices->renderer.targetDrawing();
+}
+
 }  // namespace kiboo

@@ -75,6 +75,8 @@ public:
     std::string graphicsName() const;
     /// How many draw calls have gone to the graphics device.
     size_t drawCalls() const;
+    /// How long drawing into offscreen pictures has taken so far, on the game's thread.
+    Seconds targetDrawing() const;
 
 private:
     struct Devices;

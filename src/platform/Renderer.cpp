@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -248,10 +249,12 @@ void Renderer::submit(const DrawList& list) {
 void Renderer::drawInto(Picture& target, const DrawList& list) {
     SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
     if (!handle) return;
+    const auto start = std::chrono::steady_clock::now();
     prepare(list);
     SDL_SetRenderTarget(sdl, handle);
     submit(list);
     SDL_SetRenderTarget(sdl, nullptr);
+    intoTargets += std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::drawWindow(const DrawList& list) {

@@ -43,6 +43,9 @@ public:
     size_t decodeWaits() const { return waits; }
     /// How many draw calls have gone to the graphics device, into the window and into targets.
     size_t drawCalls() const { return draws; }
+    /// How long drawing into targets has taken on the calling thread, where a software rasteriser does its part of
+    /// the device's work: a benchmark leaves it out of the game's own time.
+    Seconds targetDrawing() const { return intoTargets; }
 
 private:
     struct Decoding;
@@ -75,6 +78,7 @@ private:
     std::vector<int> quadIndices;
     size_t waits = 0;
     size_t draws = 0;
+    Seconds intoTargets = 0;
     Workers workers;
 };
 

@@ -91,12 +91,6 @@ void Learn_Part1::setUp() {
 void Learn_Part1::buildCard() {
     std::vector<std::string> later(backgrounds.begin(), backgrounds.end());
     later.emplace_back("BT_On_Music.png");
-    for (const Flashcard& card : flashcards)
-        later.insert(later.end(), card.frames.begin(), card.frames.begin() + card.frameCount());
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        later.push_back(letterFile("capital _", letter));
-        later.push_back(letterFile("small_", letter));
-    }
     preload(later);
 
     bgBack = addBackground("BG_1.png");
@@ -131,8 +125,31 @@ void Learn_Part1::CallNextLevel() {
     }
     TouchEnable(false);
     run(wait(3.0), touchOn());
-    if (Level_Index >= 1 && Level_Index <= letterCount)
+    if (Level_Index >= 1 && Level_Index <= letterCount) {
+        keepCardsAround(Level_Index);
         showCard(static_cast<char>('A' + Level_Index - 1), flashcards.at(Level_Index - 1));
+    }
+}
+
+// The pictures of this card, then of the cards on either side, are fetched before a page can turn, in the 3 s that
+// the page buttons wait; those of cards further off are let go, so that all 26 are never held at once.
+void Learn_Part1::keepCardsAround(int card) {
+    TextureCache& textures = services().textures;
+    std::vector<PicturePtr> kept;
+    {
+        const TextureCache::Ahead ahead(textures);
+        for (const int k : {card, card + 1, card - 1}) {
+            if (k < 1 || k > letterCount) continue;
+            const Flashcard& near = flashcards.at(k - 1);
+            const char letter = static_cast<char>('A' + k - 1);
+            for (size_t frame = 0; frame < near.frameCount(); ++frame)
+                kept.push_back(textures.picture(near.frames.at(frame)));
+            kept.push_back(textures.picture(letterFile("capital _", letter)));
+            kept.push_back(textures.picture(letterFile("small_", letter)));
+        }
+    }
+    cardsAround = std::move(kept);
+    textures.keepWithinBudget();
 }
 
 void Learn_Part1::turnBackground() {

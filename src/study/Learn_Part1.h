@@ -34,6 +34,7 @@ private:
     Sprite* addPageButton(Vec2 point, Vec2 labelAt, bool flipped, Label*& label);
 
     void CallNextLevel();
+    void keepCardsAround(int card);
     void turnBackground();
     void showCard(char letter, const Flashcard& card);
     float wordScale() const;
@@ -53,6 +54,7 @@ private:
     Sprite* capitalLetter = nullptr;
     Sprite* smallLetter = nullptr;
     Sprite* backBtn = nullptr;
+    std::vector<PicturePtr> cardsAround;
 };
 
 }  // namespace kiboo

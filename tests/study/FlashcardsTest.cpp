@@ -170,5 +170,28 @@ TEST(Flashcards, TurnTheirBackgroundsOnAtEveryCard) {
     EXPECT_THAT(backgrounds(), ElementsAre("BG_3.png", "BG_2.png"));
 }
 
+// Only the cards beside the one shown are kept, so that the 26 cards' pictures are never all held at once; coming back
+// fetches them again, ahead of need as before.
+TEST(Flashcards, LetGoOfThePicturesOfCardsFarBehind) {
+    Flashcards cards;
+    const auto held = [](const std::string& file) {
+        const TextureCache::Ahead ahead(services().textures);
+        return std::weak_ptr(services().textures.picture(file));
+    };
+    const std::weak_ptr<Picture> apple = held("AtoZ_Main_img1.png");
+    const std::weak_ptr<Picture> a = held("capital _A.png");
+    for (int card = 2; card <= 26; ++card) {
+        cards.wait(3.0);
+        cards.tapAt(cards.nextPage());
+        if (card == 2) {
+            EXPECT_FALSE(apple.expired()) << "the card behind is kept";
+        }
+    }
+    cards.wait(3.0);
+    EXPECT_TRUE(cards.sees("capital _Z.png"));
+    EXPECT_TRUE(apple.expired());
+    EXPECT_TRUE(a.expired());
+}
+
 }  // namespace
 }  // namespace kiboo

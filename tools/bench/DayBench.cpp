@@ -39,9 +39,10 @@ double memory(const char* field) {
 }
 
 struct FrameCost {
-    double game;   ///< input, actions, particles and the drawing list, in seconds
-    double whole;  ///< with the real drawing
-    double cover;  ///< how many windows the drawn quads would fill
+    double game;    ///< input, actions, particles and the drawing list, in seconds
+    double canvas;  ///< the graphics device's share of painting into offscreen pictures, on the game's thread
+    double whole;   ///< with the real drawing
+    double cover;   ///< how many windows the drawn quads would fill
     size_t batches;
 };
 
@@ -56,11 +57,15 @@ double coverOf(const DrawList& list) {
     return area / (window.width * window.height);
 }
 
-// One frame as the game's own loop runs it.
+// One frame as the game's own loop runs it. Painting into a picture, as the colouring books do under a finger, has the
+// software rasteriser bin its triangles on the game's thread, where a graphics device would do it in its own time: that
+// share is counted apart.
 FrameCost timedFrame(Replay& replay) {
+    const Seconds canvasBefore = replay.machine().targetDrawing();
     const auto start = Clock::now();
     replay.frame();
     const double played = since(start);
+    const double canvas = replay.machine().targetDrawing() - canvasBefore;
     const auto building = Clock::now();
     const DrawList& list = director().drawing();
     const double built = since(building);
@@ -68,7 +73,7 @@ FrameCost timedFrame(Replay& replay) {
     const size_t batches = list.batches().size();
     const auto drawing = Clock::now();
     replay.machine().drawFrame();
-    return {played + built, played + since(drawing), cover, batches};
+    return {played + built - canvas, canvas, played + since(drawing), cover, batches};
 }
 
 // A child's finger, seeded: every third of a second a tap or a slow drag, anywhere below the buttons along the top.
@@ -120,6 +125,7 @@ struct SceneFigures {
     std::vector<std::string> late;
     int reopened = 0;
     double residentMB = 0;
+    double peakMB = 0;  ///< the day's so far
 };
 
 struct DayFigures {
@@ -182,6 +188,7 @@ SceneFigures playScene(Replay& replay, const std::string& sceneClass) {
     }
     replay.machine().finishLoading();
     figures.residentMB = memory("VmRSS:");
+    figures.peakMB = memory("VmHWM:");
     return figures;
 }
 
@@ -217,11 +224,13 @@ void launch(benchmark::State& state) {
 void scene(benchmark::State& state, const std::string& sceneClass) {
     const SceneFigures& figures = theDay().scenes.at(sceneClass);
     std::vector<double> game;
+    std::vector<double> canvas;
     std::vector<double> whole;
     double cover = 0;
     double batches = 0;
     for (const FrameCost& frame : figures.play) {
         game.push_back(frame.game);
+        canvas.push_back(frame.canvas);
         whole.push_back(frame.whole);
         cover += frame.cover / static_cast<double>(figures.play.size());
         batches += static_cast<double>(frame.batches) / static_cast<double>(figures.play.size());
@@ -229,6 +238,7 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
     for (auto _ : state) state.SetIterationTime(percentile(game, 0.5));  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const double slowest = std::ranges::max(whole);
     state.counters["game_p99_us"] = 1e6 * percentile(game, 0.99);
+    state.counters["canvas_p99_us"] = 1e6 * percentile(canvas, 0.99);
     state.counters["fps"] = 1 / percentile(whole, 0.99);
     state.counters["slow"] = static_cast<double>(std::ranges::count_if(whole, [](double t) { return t > frameTime; }));
     state.counters["slowest_ms"] = 1000 * slowest;
@@ -236,6 +246,7 @@ void scene(benchmark::State& state, const std::string& sceneClass) {
     state.counters["late"] = static_cast<double>(figures.late.size());
     state.counters["change_ms"] = 1000 * figures.changeSeconds;
     state.counters["rss_MB"] = figures.residentMB;
+    state.counters["peak_MB"] = figures.peakMB;
     state.counters["cover"] = cover;
     state.counters["batches"] = batches;
     std::string label = figures.reopened > 0 ? "came back " + std::to_string(figures.reopened) + "x" : "";
