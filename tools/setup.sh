@@ -1,5 +1,12 @@
 # Shared by ./play and ./test, which source it from the project's root. With nothing missing it needs no network.
 
+# Says how to install the missing packages as root, and why that is left to the user, then ends.
+as_root() {
+    echo "Installing them takes root, and $1. Run this as root, then $0 again:" >&2
+    echo "    apt-get install ${*:2}" >&2
+    exit 1
+}
+
 # Installs those of the named Debian packages that are not there yet.
 install_packages() {
     local missing=() package sudo=()
@@ -12,16 +19,12 @@ install_packages() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    echo "Installing what is missing: ${missing[*]}"
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing: ${missing[*]}" >&2
-            echo "Installing them takes root, and there is no sudo here. Run this as root, then $0 again:" >&2
-            echo "    apt-get install ${missing[*]}" >&2
-            exit 1
-        fi
+        command -v sudo >/dev/null || as_root "there is no sudo here" "${missing[@]}"
+        sudo --validate || as_root "sudo would not let $(id -un) do it" "${missing[@]}"
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }

@@ -32,24 +32,24 @@ SHIN = """
 """
 
 SEAT_BACK = """
-<circle cx="-34" cy="-9" r="8" fill="none" stroke="#5e5b7a" stroke-width="5"/>
-<path d="M-34-5L-70 372" stroke="#b9834a" stroke-width="8" stroke-linecap="round"/>
-<path d="M-34-5L-70 372" stroke="#e8c07a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
+<circle cx="-5" cy="2" r="9" fill="none" stroke="#5e5b7a" stroke-width="5"/>
+<path d="M-7 9L-70 372" stroke="#b9834a" stroke-width="8" stroke-linecap="round"/>
+<path d="M-7 9L-70 372" stroke="#e8c07a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
 <rect x="-86" y="366" width="172" height="20" rx="10" fill="#ffb02e"/>
 <rect x="-86" y="366" width="172" height="8" rx="4" fill="#ffd95a"/>
 <path d="M-74 386h148" stroke="#e08a12" stroke-width="3" stroke-linecap="round" opacity=".6"/>
 """
 SEAT_FRONT = """
-<path d="M34 5L70 372" stroke="#c99356" stroke-width="8" stroke-linecap="round"/>
-<path d="M34 5L70 372" stroke="#f4d69a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
+<path d="M7 9L70 372" stroke="#c99356" stroke-width="8" stroke-linecap="round"/>
+<path d="M7 9L70 372" stroke="#f4d69a" stroke-width="4.5" stroke-linecap="round" stroke-dasharray="7 5"/>
 <circle cx="70" cy="370" r="7" fill="#e08a12"/>
-<g fill="none" stroke="#6d6a8a" stroke-width="5"><circle cx="34" cy="1" r="8"/></g>
+<g fill="none" stroke="#6d6a8a" stroke-width="5"><circle cx="5" cy="2" r="9"/></g>
 """
 
 PARTS = {
     # The swing's seat with the far rope, and the near rope, round the top bar.
     "seat": (-100, -20, 200, 418, SEAT_BACK),
-    "rope": (28, -12, 54, 402, SEAT_FRONT),
+    "rope": (-8, -12, 90, 402, SEAT_FRONT),
     # Hair, round the knot of each pigtail.
     "pigtail-left": (-58, -42, 72, 130, f'<use href="{G}#pigtail" transform="translate(58 72)"/>'),
     "pigtail-right": (-14, -42, 72, 130, f'<use href="{G}#pigtail" transform="translate(-58 72) scale(-1 1)"/>'),
@@ -236,7 +236,7 @@ def bez(p0, p1, p2, p3, u):
 
 
 CHUTE = [(520, 214), (610, 214), (660, 470), (790, 498)]
-RUN_END = (930, 501)
+RUN_END = (880, 500)
 pts = [(SLIDE_TOP[0], 214.0)]
 for i in range(0, 201):
     pts.append(bez(*CHUTE, i / 200))
@@ -278,9 +278,20 @@ def slid(t):
     return L * u * u * (3 - 2 * u)
 
 
+# Her seat is at the joint and her lap reaches about 75 ahead of it: she lies along the chord of the chute under
+# them, so that over the top's bend she tips forward as soon as her knees are over it, and on the run out she levels.
+LAP_BACK, LAP_AHEAD = 25, 60
+
+
+def lap(s):
+    (ax, ay), _ = at_arc(s - LAP_BACK)
+    (bx, by), _ = at_arc(s + LAP_AHEAD)
+    return math.degrees(math.atan2(by - ay, bx - ax))
+
+
 def seat_at(s):
     (px, py), _ = at_arc(s)
-    a = math.radians(slope(s))
+    a = math.radians(lap(s))
     # her seat rests on the chute: lift the joint 8 units along the normal
     return px + 8 * math.sin(a), py - 8 * math.cos(a)
 
@@ -291,8 +302,9 @@ def slider_move(t):
 
 
 slide_anim = {
-    "slider": {"move": sampled(slider_move, SLIDE_DUR, 0.04), "turn": sampled(lambda t: 0.75 * slope(slid(t)), SLIDE_DUR, 0.04)},
-    "torso": {"turn": [[0, 0], [0.1, -10, "smooth"], [0.9, -16, "smooth"], [1.1, -4, "smooth"], [1.3, 0]]},
+    # her seat and lap lie along the chute all the way down, and she sits up against its slope
+    "slider": {"move": sampled(slider_move, SLIDE_DUR, 0.04), "turn": sampled(lambda t: lap(slid(t)), SLIDE_DUR, 0.04)},
+    "torso": {"turn": sampled(lambda t: -0.7 * lap(slid(t)), SLIDE_DUR, 0.04)},
     "kneeFar": {"turn": [[0, -62], [0.2, -78], [1.1, -78], [1.3, -66]]},
     "kneeNear": {"turn": [[0, -66], [0.2, -84], [1.1, -84], [1.3, -70]]},
     "pigtailLeft": {"turn": [[0, 0], [0.3, 34], [0.5, 26], [0.7, 38], [0.9, 28], [1.1, 30], [1.3, 4]]},
@@ -362,8 +374,8 @@ def sample(keys, t, default):
     return [v for v in last[1:] if not isinstance(v, str)]
 
 
-def pose(sk, anim, t, href):
-    """An SVG group of the skeleton posed at time t, round its origin (y down)."""
+def matrices(sk, anim, t):
+    """Each bone's matrix at time t, round the skeleton's origin (y down)."""
     dur, bones = sk["animations"][anim]
     t = t % dur
     world = {}
@@ -384,6 +396,12 @@ def pose(sk, anim, t, href):
             pa = world[b["parent"]]
             local = mul(pa, local)
         world[b["name"]] = local
+    return world
+
+
+def pose(sk, anim, t, href):
+    """An SVG group of the skeleton posed at time t, round its origin (y down)."""
+    world = matrices(sk, anim, t)
     out = []
     for b, p in sk["pics"]:
         m = world[b]
@@ -396,6 +414,65 @@ def pose(sk, anim, t, href):
 def mul(a, b):
     return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1], a[0] * b[2] + a[2] * b[3],
             a[1] * b[2] + a[3] * b[3], a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
+
+
+def apply(m, p):
+    return (m[0] * p[0] + m[2] * p[1] + m[4], m[1] * p[0] + m[3] * p[1] + m[5])
+
+
+def chute_y(x):
+    """The chute's top edge under x, in the scene."""
+    for a, b in zip(pts, pts[1:]):
+        if a[0] <= x <= b[0] and b[0] > a[0]:
+            return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+    return pts[-1][1] if x > pts[-1][0] else pts[0][1]
+
+
+def in_scene(m, p):
+    x, y = apply(m, p)
+    return SLIDE_ROOT[0] + SLIDE_SCALE * x, SLIDE_ROOT[1] + SLIDE_SCALE * y
+
+
+def gap(m, p):
+    """How far the point of a part lies above the chute's top edge, in the scene."""
+    x, y = in_scene(m, p)
+    return chute_y(x) - y
+
+
+# Points along the bottom of the skirt, and the sole of each foot, in their parts' own units.
+HEM = [(-88, 0), (-78, 14), (-40, 19), (0, 21), (40, 20), (94, 16), (118, 6)]
+SOLE_POINTS = [(-34, 136), (0, 140), (34, 136)]
+SEATED = -4      # the lowest of the hem rests this far into the chute, as it does on the flat end
+FEET_IN = -8     # the feet may lie this far into it, no further
+
+
+def settle_slide():
+    """Sets her down on the chute wherever the formulas leave her above it or sunk into it, and lifts her feet where
+    the run-out's curve would take them through it."""
+    moves = slide_anim["slider"]["move"]
+    for key in moves:
+        t = key[0]
+        if slid(t) <= 0:
+            continue
+        world = matrices(SLIDE, "animation", t)
+        lowest = min(gap(world["girl"], h) for h in HEM)
+        key[2] = r(key[2] + (SEATED - lowest) / SLIDE_SCALE)
+    for bone in ("kneeFar", "kneeNear"):
+        hand = slide_anim[bone]["turn"]
+        keys = [[r(i * 0.04, 3), r(sample(hand, i * 0.04, [0])[0])] for i in range(int(round(SLIDE_DUR / 0.04)) + 1)]
+        slide_anim[bone]["turn"] = keys
+        for key in keys:
+            for _ in range(40):
+                world = matrices(SLIDE, "animation", key[0])
+                if min(gap(world[bone], p) for p in SOLE_POINTS) >= FEET_IN:
+                    break
+                key[1] -= 1
+    # she lands where the slide left her
+    x, y = moves[-1][1], moves[-1][2]
+    slide_down["slider"]["move"] = [[0, x, y, "smooth"], [0.25, x, r(y + 10), "smooth"], [0.5, x, y], [1, x, y]]
+
+
+settle_slide()
 
 
 # ---------------------------------------------------------------- writing
@@ -478,17 +555,22 @@ def a_frame(apex, left, right, brace_y, colour, shade, cap):
   <g fill="{cap}"><rect x="{left[0] - 20}" y="{left[1] - 6}" width="40" height="14" rx="7"/><rect x="{right[0] - 20}" y="{right[1] - 6}" width="40" height="14" rx="7"/><circle cx="{ax}" cy="{ay}" r="21"/></g>
   <circle cx="{ax - 6}" cy="{ay - 6}" r="7" fill="#fff" opacity=".45"/>'''
 
-FAR = a_frame((-202, -298), (-370, 298), (-40, 298), 40, "#6cc6d2", "#58b6c4", "#e6b84a")
-NEAR = a_frame((298, -222), (150, 318), (450, 318), 70, "url(#post)", "#2f9fb0", "#ffd95a")
-BEAM = '''<path d="M-202-298L298-222" stroke="#2f9fb0" stroke-width="28" stroke-linecap="round"/><path d="M-196-307L292-233" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>
-'''
+# Seen from the side, as she swings left and right: the top bar runs away from us, so it is a short stub from the far
+# A's apex to the near A's, and the ropes hang from it at the skeleton's pivot, (47.7, -260), under the near apex's
+# cap. The near A stands in front of her and the far A behind; both straddle her swing, and their braces are low,
+# under her feet.
+FAR_APEX, NEAR_APEX = (14, -286), (70, -246)
+FAR = a_frame(FAR_APEX, (-330, 294), (358, 294), 236, "#6cc6d2", "#58b6c4", "#e6b84a")
+NEAR = a_frame(NEAR_APEX, (-410, 318), (550, 318), 270, "url(#post)", "#2f9fb0", "#ffd95a")
+BEAM = (f'<path d="M{FAR_APEX[0]} {FAR_APEX[1]}L{NEAR_APEX[0]} {NEAR_APEX[1]}" stroke="#2f9fb0" stroke-width="30" stroke-linecap="round"/>'
+        f'<path d="M{FAR_APEX[0] - 2} {FAR_APEX[1] - 10}L{NEAR_APEX[0] - 8} {NEAR_APEX[1] - 14}" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>')
 
 def swing_sheet():
     ref = pose(SWING, "Idl", 0, "baby-parts.svg")
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:kiboo="urn:kiboo" viewBox="0 0 1136 640">
-<!-- The swing, where the swing game stands it. Its frame is drawn at the game's scale of the swing (.86), round
-     the middle of the frame, so that the skeleton's top bar, at (47.7, -260), meets the frame's: the far A behind the
-     girl, the near A in front of her. -->
+<!-- The swing, where the swing game stands it, seen from the side. Its frame is drawn at the game's scale of the
+     swing (.86), round the middle of the frame, so that the skeleton's pivot, at (47.7, -260), lies on the top bar,
+     which runs away from us: the far A behind the girl, the near A in front of her, and she swings between them. -->
 <defs>
   <g id="far-frame">
   <ellipse cx="48" cy="306" rx="230" ry="26" fill="url(../common/scenery.svg#soft)"/>
@@ -503,12 +585,12 @@ def swing_sheet():
 </defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(532 313) scale(.86)">
-  <g kiboo:picture="hichkoShadow1.png" kiboo:frame="-460 -330 920 670"><use href="#far-frame"/></g>
+  <g kiboo:picture="hichkoShadow1.png" kiboo:frame="-580 -330 1160 670"><use href="#far-frame"/></g>
   <!-- The girl as the skeleton stands her at rest, for reference. -->
   <g transform="translate(47.7 305.8)">
 {ref}
   </g>
-  <g kiboo:picture="hichkoShadow2.png" kiboo:frame="-460 -330 920 670"><use href="#near-frame"/></g>
+  <g kiboo:picture="hichkoShadow2.png" kiboo:frame="-580 -330 1160 670"><use href="#near-frame"/></g>
 </g>
 </svg>
 '''
@@ -586,14 +668,15 @@ def handle_end(side, turn):
     p = rot(p, ARM_TURN + turn, (-56, 48))
     return (p[0] * side, p[1])
 
-def rope_path(ym, turn_l, turn_r):
+def rope_path(ym, turn_l, turn_r, dy=0):
     l, r = handle_end(1, turn_l), handle_end(-1, turn_r)
+    l, r = (l[0], l[1] + dy), (r[0], r[1] + dy)
     c1 = l[1] + (ym - l[1]) * .8
     return (f'M{l[0]:.1f} {l[1]:.1f}C{l[0] - 70:.1f} {c1:.1f} -80 {ym:.1f} 0 {ym:.1f}'
             f'S{r[0] + 70:.1f} {c1:.1f} {r[0]:.1f} {r[1]:.1f}')
 
-def rope(ym, tl, tr):
-    d = rope_path(ym, tl, tr)
+def rope(ym, tl, tr, dy=0):
+    d = rope_path(ym, tl, tr, dy)
     return (f'<path d="{d}" fill="none" stroke="#e0457b" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="{d}" fill="none" stroke="#ff8fb4" stroke-width="3.5" stroke-linecap="round" stroke-dasharray="10 9"/>')
 
@@ -604,40 +687,96 @@ def arm(side, turn):
     inner = f'<g transform="{t}">{handle}<use href="{G}#arm"/></g>'
     return inner if side == 1 else f'<g transform="scale(-1 1)">{inner}</g>'
 
-def girl(ym, front, lift=0, tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh", tuck=0):
-    behind = '' if front else rope(ym, tl, tr)
-    ahead = rope(ym, tl, tr) if front else ''
-    legs = (f'<g transform="rotate({tuck} -33 240)"><use href="{G}#leg"/></g>'
-            f'<g transform="scale(-1 1) rotate({tuck} -33 240)"><use href="{G}#leg"/></g>')
+# The standing leg bends at the knee: the thigh turns out about the hip, and the shank, from the knee down, turns back
+# in and shortens as the foot swings back behind her. Seen from the front that is a knee bent towards us. The foot
+# turns on its own at the ankle: flat on the ground, toes down in the air.
+HIP = (-33, 245)
+KNEE = (-33, 326)
+ANKLE = (-33, 392)
+SOLE = 431
+
+def knee_at(out):
+    return rot(KNEE, out, HIP)
+
+def ankle_at(out, shank_turn, shorten):
+    kx, ky = knee_at(out)
+    ax, ay = rot((KNEE[0], KNEE[1] + (ANKLE[1] - KNEE[1]) * shorten), shank_turn, KNEE)
+    return ax - KNEE[0] + kx, ay - KNEE[1] + ky
+
+def sole_at(out, shank_turn, shorten, foot_turn):
+    ax, ay = ankle_at(out, shank_turn, shorten)
+    return ay + rot((ANKLE[0], SOLE), foot_turn, ANKLE)[1] - ANKLE[1]
+
+def leg(out, shank_turn, shorten, foot_turn):
+    if out == 0 and shank_turn == 0 and shorten == 1 and foot_turn == 0:
+        return f'<use href="{G}#leg"/>'
+    kx, ky = knee_at(out)
+    ax, ay = ankle_at(out, shank_turn, shorten)
+    return (f'<g transform="rotate({out} {HIP[0]} {HIP[1]})"><use href="{G}#leg" clip-path="url(#thigh)"/></g>'
+            f'<g transform="translate({kx:.1f} {ky:.1f}) rotate({shank_turn}) scale(1 {shorten}) translate({-KNEE[0]} {-KNEE[1]})">'
+            f'<use href="{G}#leg" clip-path="url(#shank)"/></g>'
+            f'<ellipse cx="{kx:.1f}" cy="{ky:.1f}" rx="23" ry="13" transform="rotate({out} {kx:.1f} {ky:.1f})" fill="#f8c59c"/>'
+            f'<path d="M{kx - 12:.1f} {ky - 2:.1f}q12 7 24 0" transform="rotate({out} {kx:.1f} {ky:.1f})" fill="none" '
+            f'stroke="#eaa87c" stroke-width="2.5" stroke-linecap="round" opacity=".8"/>'
+            f'<g transform="translate({ax:.1f} {ay:.1f}) rotate({foot_turn}) translate({-ANKLE[0]} {-ANKLE[1]})">'
+            f'<use href="{G}#leg" clip-path="url(#foot)"/></g>')
+
+LEG_CLIPS = (f'<clipPath id="thigh"><rect x="-90" y="200" width="110" height="{KNEE[1] + 8 - 200}"/></clipPath>'
+             f'<clipPath id="shank"><rect x="-90" y="{KNEE[1] - 8}" width="110" height="{ANKLE[1] - KNEE[1] + 8}"/></clipPath>'
+             f'<clipPath id="foot"><rect x="-90" y="{ANKLE[1] - 12}" width="110" height="{SOLE + 10 - ANKLE[1] + 12}"/></clipPath>')
+
+def girl(ym, front, up=0, knees=(0, 0, 1, 0), tl=0, tr=0, hair=0, eyes="eyes-open", mouth="laugh"):
+    """She stands with her soles `up` above the ground, her knees bent by `knees` (see leg), the middle of the rope
+    at `ym` on the ground's scale, behind her or in front."""
+    # her body rides on her legs: wherever the bent legs leave her soles, the whole of her moves so that they are at
+    # the ground, or `up` above it
+    dy = SOLE - up - sole_at(*knees)
+    behind = '' if front else rope(ym, tl, tr, dy)
+    ahead = rope(ym, tl, tr, dy) if front else ''
+    legs = f'{leg(*knees)}<g transform="scale(-1 1)">{leg(*knees)}</g>'
     # her shadow stays on the ground and shrinks while she is up
-    shade = 1 - lift / 140
+    shade = 1 - up / 200
     return f'''<use href="../common/scenery.svg#shadow" transform="translate(0 428) scale({.95 * shade:.2f} {.8 * shade:.2f})"/>
-  <g transform="translate(0 {-lift})">
-    {behind}
+  {behind}
+  <g transform="translate(0 {dy:.1f})">
     <g transform="rotate({-hair} -58 -72)"><use href="{G}#pigtail"/></g><g transform="scale(-1 1) rotate({-hair} -58 -72)"><use href="{G}#pigtail"/></g>
     {legs}{arm(1, tl)}{arm(-1, tr)}
     <use href="{G}#dress"/><use href="{G}#face"/><use href="{G}#{eyes}"/><use href="{G}#{mouth}"/>
-    {ahead}
-  </g>'''
+  </g>
+  {ahead}'''
 
-# The rope's middle: at the bottom under her feet, up behind her, over her head and down in front.
+# One turn of the rope in seven frames of 0.1 s, from the middle of the rope under her feet: up behind her, over her
+# head, down in front and under her again. She jumps once a turn: she is up, knees bent, as the rope passes under her
+# feet, comes down as it rises behind her, lands as it goes over her head, and crouches to push off as it comes down
+# in front. Each frame: her soles above the ground, her legs (thigh out, shank in, shank's length, foot), her hair.
+JUMP = {
+    7: (70, (12, -13, .6, -10), -6),    # at the top, knees up, over the rope
+    1: (44, (8, -9, .78, -7), -12),     # coming down, hair flying up
+    2: (12, (3, -4, .95, -8), -8),      # legs reach for the ground
+    3: (0, (8, -12, .86, 0), 10),       # landed, knees give
+    4: (0, (0, 0, 1, 0), 4),            # up straight
+    5: (0, (10, -15, .82, 0), 0),       # crouched to push off
+    6: (30, (2, -3, .97, -5), 8),       # off the ground, toes last
+}
+
 def frame(k):
-    phi = (k - 1) * 360 / 7 + 360 / 7
-    ym = 127 + 313 * math.cos(math.radians(phi))
+    phi = k * 360 / 7
+    ym = 125 + 311 * math.cos(math.radians(phi))
     front = 180 < phi % 360 < 360
-    lift = {7: 46, 6: 20, 1: 16}.get(k, 0)
-    hair = {7: -10, 1: 14, 2: 8, 6: -6}.get(k, 0)
-    tuck = {7: 6, 6: 3, 1: 2}.get(k, 0)
+    up, knees, hair = JUMP[k]
     wrist = 5 * math.sin(math.radians(phi))
-    eyes = "eyes-happy" if k in (7, 1) else "eyes-open"
-    return girl(ym, front, lift, wrist, wrist, hair, eyes, "laugh", tuck)
+    eyes = "eyes-happy" if up > 40 else "eyes-open"
+    return girl(ym, front, up, knees, wrist, wrist, hair, eyes, "laugh")
 
 def place(body):
     return f'<g transform="translate({NECK[0]} {NECK[1]}) scale({SCALE})">{body}</g>'
 
-# What lies under the eyelids when she blinks: her skin, over the open eyes.
-LIDS = (f'<g fill="#fdd3b1"><ellipse cx="-24" cy="-43" rx="15" ry="17"/><ellipse cx="24" cy="-43" rx="15" ry="17"/></g>'
+# What lies under the eyelids when she blinks: her skin and blush, cut to the eyes, over the open eyes.
+LIDS = (f'<g clip-path="url(#lids)"><use href="{G}#face-shape" fill="url({G}#skin)"/>'
+        f'<circle cx="-37" cy="-20" r="16" fill="url({G}#blush)"/><circle cx="37" cy="-20" r="16" fill="url({G}#blush)"/></g>'
         f'<use href="{G}#eyes-shut"/>')
+LID_CLIP = '<clipPath id="lids"><ellipse cx="-24" cy="-43" rx="15" ry="17"/><ellipse cx="24" cy="-43" rx="15" ry="17"/></clipPath>'
+
 
 OPEN = f'<use href="{G}#eyes-open"/>'
 
@@ -654,7 +793,8 @@ def rope_sheet():
 <!-- The skipping rope. Every picture is 640 x 640 round (568, 320), the girl at the dressing parts' size and place in
      the rope game (her neck at (567, 149)), so that the figure turns into her with the rope without a jump. The blink
      layers lie over the standing picture; the seven frames follow the rope once round: up behind her, over her head,
-     down in front, and under her feet while she jumps. -->
+     down in front, and under her feet while she is up in the air. -->
+<defs>{LEG_CLIPS}{LID_CLIP}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(568 320)">
 {chr(10).join(pics)}
@@ -673,9 +813,10 @@ def menu_sheet():
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:kiboo="urn:kiboo" viewBox="0 0 1136 640">
 <!-- The play-time menu's three games, drawn from the games' own pictures where the menu stands them: the swing at
      (800, 235), the slide at (288, 372) and the rope at (881, 525). The swing and the rope are 570 high together. -->
+<defs>{LEG_CLIPS}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g kiboo:picture="Hichko_level_1.png" kiboo:frame="-215 -172 430 344" transform="translate(800 235)">
-  <g transform="translate(-23 -8) scale(.5)">
+  <g transform="translate(-30 -6) scale(.43)">
     <use href="swing.svg#far-frame"/>
     <g transform="translate(47.7 305.8)">{swing_girl}</g>
     <use href="swing.svg#near-frame"/>

@@ -14,7 +14,8 @@ void Level_2::build() {
     slideBaby = add<Skeleton>({"Swing_Baby_L.json", "Swing_Baby_L.atlas"},
                               {.at = P(480, 218), .scale = 0.85 * m, .z = 4, .hidden = true});
     slideBaby->play("Idl");
-    baby.emplace(*this, atTheFoot, false);
+    // She wears her shoes at the foot of the slide, as she does on it and at the rope.
+    baby.emplace(*this, atTheFoot, true);
     preload(PlaygroundBaby::pictures());
     slideTopHitBox = add("DummyBaby.png", {.at = P(480, 480), .scale = 0.4 * m, .z = 200, .opacity = 0});
     dragProxy = add("Dummy_1_1.png", {.at = P(parked.x, parked.y), .scale = 2 * m, .z = 200, .opacity = 0});

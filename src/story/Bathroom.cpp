@@ -2,6 +2,7 @@
 
 #include "common/Motions.h"
 #include "engine/ParticleSystem.h"
+#include "story/RubRules.h"
 
 namespace kiboo {
 namespace {
@@ -42,21 +43,6 @@ constexpr std::array<WetZone, 3> wetZoneTable{{
     {"CenterChar.png", {360, 369}, {360, 489}, 9, 20, {360, 340}},
     {"BottomChar.png", {354, 140}, {354, 260}, 20, 28, {360, 150}},
 }};
-
-constexpr RubRule foamRule{.stepBy = 3,
-                           .capAt = 245,
-                           .rewardAt = 243,
-                           .capEndsEvent = false,
-                           .soundsWhileHeld = false,
-                           .loop = "Mask.mp3",
-                           .praises = false};
-constexpr RubRule wipeRule{.stepBy = -10,
-                           .capAt = 10,
-                           .rewardAt = 10,
-                           .capEndsEvent = true,
-                           .soundsWhileHeld = false,
-                           .loop = "Mask.mp3",
-                           .praises = false};
 
 /// Where each tool rests on the shelves, and on a tablet's taller window.
 struct Home {
@@ -174,7 +160,8 @@ void Bathroom::buildHints() {
     for (size_t index = 0; index < foamTools.size(); ++index) {
         FoamTool& tool = foamTools.at(index);
         const Vec2 reward = P(rewardPoints.at(index).x, rewardPoints.at(index).y);
-        tool.rub.emplace(*this, foamRule, std::vector<RubZone>{{tool.foam, tool.foam, {}, reward}}, tool.targetHint);
+        tool.rub.emplace(*this, rubs::bathFoam, std::vector<RubZone>{{tool.foam, tool.foam, {}, reward}},
+                         tool.targetHint);
     }
 }
 
@@ -488,15 +475,16 @@ void Bathroom::ScreenChange() {
         drop->run(forever(scaleTo(0, 0), scaleTo(time, 0.35 * m)));
         wetDrops.push_back(drop);
     }
+    // Each zone's star rises with her on a tablet, as the zone itself does.
     std::vector<RubZone> zones;
     for (size_t index = 0; index < wetZones.size(); ++index) {
         const WetZone& zone = wetZoneTable.at(index);
         std::vector<Node*> followers(wetDrops.begin() + static_cast<ptrdiff_t>(zone.firstDrop) + 1,
                                      wetDrops.begin() + static_cast<ptrdiff_t>(zone.endDrop));
         zones.push_back({wetZones.at(index), wetDrops.at(zone.firstDrop), std::move(followers),
-                         P(zone.rewardPoint.x, zone.rewardPoint.y)});
+                         P(zone.rewardPoint.x, zone.rewardPoint.y + lift)});
     }
-    towelRub.emplace(*this, wipeRule, std::move(zones));
+    towelRub.emplace(*this, rubs::bathTowel, std::move(zones));
     rubTowel->run(wait(1.0), moveTo(0.5, P(towelRest.x, towelRest.y)), call(&Bathroom::HandMoveCall));
 }
 

@@ -1,32 +1,9 @@
 #include "story/PlayArea.h"
 
+#include "story/RubRules.h"
+
 namespace kiboo {
 namespace {
-
-/// Foam that builds on the teeth and the tongue: a reward once it reads 240, and full at once after that.
-constexpr RubRule brushing{.stepBy = 7,
-                           .capAt = 240,
-                           .rewardAt = 240,
-                           .capEndsEvent = false,
-                           .soundsWhileHeld = false,
-                           .loop = "Mask.mp3",
-                           .praises = false};
-/// Soap bubbles that gather on the face, slowly; the water sounds while the shower is held.
-constexpr RubRule showering{.stepBy = 1,
-                            .capAt = 245,
-                            .rewardAt = 244,
-                            .capEndsEvent = false,
-                            .soundsWhileHeld = true,
-                            .loop = "Shower.mp3",
-                            .praises = true};
-/// The towel wipes them off again.
-constexpr RubRule drying{.stepBy = -1,
-                         .capAt = 1,
-                         .rewardAt = 1,
-                         .capEndsEvent = true,
-                         .soundsWhileHeld = false,
-                         .loop = "Mask.mp3",
-                         .praises = true};
 
 /// Each bubble grows from nothing at its point while it sinks 10 units in so many seconds, and starts again.
 struct Bubble {
@@ -62,16 +39,16 @@ void PlayArea::build() {
     buildBubbles();
     buildHitBoxes();
 
-    teethRub.emplace(*this, brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
-    tongueRub.emplace(*this, brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
+    teethRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
+    tongueRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
                       mouthHint);
     // Bubble 1 leads the soaping and bubble 0 the drying; the others follow the lead.
     const std::vector<Node*> soapFollowers{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
                                            foamBubbles[5], foamBubbles[6], foamBubbles[7]};
     const std::vector<Node*> dryFollowers(foamBubbles.begin() + 1, foamBubbles.end());
-    showerRub.emplace(*this, showering, std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}},
-                      faceHint);
-    towelRub.emplace(*this, drying, std::vector<RubZone>{{babyFace, foamBubbles[0], dryFollowers, P(569, 423)}},
+    showerRub.emplace(*this, rubs::showering,
+                      std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}}, faceHint);
+    towelRub.emplace(*this, rubs::drying, std::vector<RubZone>{{babyFace, foamBubbles[0], dryFollowers, P(569, 423)}},
                      faceHint);
 
     preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",

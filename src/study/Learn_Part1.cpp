@@ -10,6 +10,8 @@ constexpr int letterCount = 26;
 constexpr Color forColour{39, 40, 88};
 constexpr Color wordColour{4, 94, 190};
 constexpr const char* buttonSoundHere = "MenuOpen.mp3";
+constexpr double wordX = 805;
+constexpr double wordMargin = 24;  // design units between the longest word and the window's edge
 
 // The front background is the one before, which slides away over the card's own.
 constexpr std::array<const char*, 4> backgrounds{"BG_1.png", "BG_2.png", "BG_3.png", "BG_4.png"};
@@ -94,7 +96,7 @@ void Learn_Part1::buildCard() {
     bgBack = addBackground("BG_1.png");
     bgFront = addBackground("BG_1.png");
     forLabel = add<Label>({"For", "Arial Bold.ttf", 90}, {.at = raw(550, 340), .scale = m, .color = forColour});
-    wordLabel = add<Label>({"Apple", "Arial Bold.ttf", 110}, {.at = raw(805, 150), .scale = m, .color = wordColour});
+    wordLabel = add<Label>({"Apple", "Arial Bold.ttf", 110}, {.at = raw(wordX, 150), .scale = m, .color = wordColour});
     nextPageBtn = addPageButton(raw(1110, 320), {63, 80}, false, nextPageLabel);
     prevPageBtn = addPageButton(raw(26, 320), {60, 80}, true, prevPageLabel);
     cardPicture = add("AtoZ_Main_img1.png", {.at = raw(825, 375), .scale = m});
@@ -188,7 +190,14 @@ void Learn_Part1::showCard(char letter, const Flashcard& card) {
     const Vec2 place = raw(825, 375);
     cardPicture->run(wait(1.3), together(scaleTo(0.35, m), jumpTo(0.5, place, 130)), jumpTo(0.35, place, 30),
                      sound(card.nameVoice));
-    wordLabel->run(wait(1.3), scaleTo(0.35, m));
+    wordLabel->run(wait(1.3), scaleTo(0.35, wordScale()));
+}
+
+// A long word is made smaller, so that it ends short of the window's edge.
+float Learn_Part1::wordScale() const {
+    const double room = (1136 - wordX) * designScaleX - wordMargin * m;
+    const double width = wordLabel->size().width;
+    return width * m <= 2 * room ? m : static_cast<float>(2 * room / width);
 }
 
 void Learn_Part1::TouchOnSprite() {

@@ -37,6 +37,7 @@ private:
     void keepCardsAround(int card);
     void turnBackground();
     void showCard(char letter, const Flashcard& card);
+    float wordScale() const;
     void TouchOnSprite() override;
     void switchMusic();
     void press(Node* button);

@@ -169,7 +169,9 @@ inline constexpr std::array<CapitalLetter, 26> capitalLetters{{
      .card = {.picture = "queen1.png",
               .pictureScale = 0.85,
               .letterSound = "q.mp3",
-              .wordSound = "Alphabet_name_17_Name.mp3"}},  // Q
+              .wordSound = "Alphabet_name_17_Name.mp3",
+              .letterAt = {120, 325},
+              .letterScale = 0.9}},  // Q
     {.points = {{458, 491}, {456, 145}, {535, 503}, {649, 343}, {550, 300}, {680, 140}},
      .demonstration = {glide(1.3, {428, 500}), appear(), glide(1.3, {428, 110})},
      .strokes = {{{1, 2},

@@ -170,8 +170,8 @@ inline constexpr std::array<SmallLetter, 26> smallLetters{{
               .pictureScale = 0.7,
               .letterSound = "j.mp3",
               .wordSound = "Alphabet_name_10_Name.mp3",
-              .letterAt = {90, 305},
-              .letterScale = 0.85}},  // j
+              .letterAt = {100, 340},
+              .letterScale = 0.8}},  // j
     {.points = {{468, 518},
                 {470, 402},
                 {470, 258},
@@ -262,7 +262,8 @@ inline constexpr std::array<SmallLetter, 26> smallLetters{{
               .pictureScale = 0.7,
               .letterSound = "p.mp3",
               .wordSound = "Alphabet_name_16_Name.mp3",
-              .letterAt = {120, 330}}},  // p
+              .letterAt = {120, 345},
+              .letterScale = 0.95}},  // p
     {.points = {{626, 488},
                 {524, 508},
                 {442, 426},
@@ -284,7 +285,8 @@ inline constexpr std::array<SmallLetter, 26> smallLetters{{
               .pictureScale = 0.7,
               .letterSound = "q.mp3",
               .wordSound = "Alphabet_name_17_Name.mp3",
-              .letterAt = {120, 335}}},  // q
+              .letterAt = {120, 355},
+              .letterScale = 0.9}},  // q
     {.points = {{496, 506}, {496, 370}, {494, 226}, {496, 110}, {530, 452}, {594, 484}, {680, 484}},
      .demonstration = {appear(), glideTo(0.8, 1), glideTo(0.8, 2), glideTo(0.8, 3), glideTo(0.8, 4)},
      .strokes = {{1, 4, {appear(), glideTo(0.8, 5), glideTo(0.8, 6), glideTo(0.8, 7)}}, {5, 7}},
@@ -292,8 +294,8 @@ inline constexpr std::array<SmallLetter, 26> smallLetters{{
               .pictureScale = 0.75,
               .letterSound = "r.mp3",
               .wordSound = "Alphabet_name_18_Name.mp3",
-              .letterAt = {120, 305},
-              .letterScale = 1.15}},  // r
+              .letterAt = {120, 315},
+              .letterScale = 1.05}},  // r
     {.points = {{645, 487}, {508, 350}, {637, 165}, {465, 162}},
      .demonstration = {appear(), glideTo(0.8, 1), glideTo(0.8, 2), glideTo(0.8, 3), glideTo(0.8, 4)},
      .strokes = {{1, 4}},
@@ -354,7 +356,8 @@ inline constexpr std::array<SmallLetter, 26> smallLetters{{
               .pictureScale = 0.7,
               .letterSound = "y.mp3",
               .wordSound = "Alphabet_name_25_Name.mp3",
-              .letterAt = {120, 340}}},  // y
+              .letterAt = {120, 355},
+              .letterScale = 0.9}},  // y
     {.points = {{452, 509}, {669, 487}, {562, 310}, {456, 152}, {683, 144}},
      .demonstration = {glide(1.3, {438, 465}), appear(), glide(1, {675, 465}), glide(1.6, {415, 110}),
                        glide(1.3, {695, 110})},

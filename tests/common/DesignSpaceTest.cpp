@@ -6,13 +6,13 @@ namespace {
 
 struct Window {
     Size size;
-    bool isTablet;
+    bool isTablet;       ///< both `IsTabletSize` and `IsTabletSizeWide`
     Vec2 centreOfFrame;  ///< where P(568, 320) lands, with a tablet lift of 70
 };
 
 // 1366 x 768 and 1024 x 600 have a tablet's height or width but not its shape: lifting them put heads, and the
 // breakfast's only way forward, out of the window.
-constexpr Window windows[] = {
+constexpr std::array<Window, 8> windows{{
     {{1136, 640}, false, {568, 320}},
     {{2400, 1080}, false, {1200, 540}},
     {{1280, 800}, false, {640, 360.5634}},
@@ -21,12 +21,13 @@ constexpr Window windows[] = {
     {{1024, 768}, true, {512, 288.4507 + 70}},
     {{2048, 1536}, true, {1024, 576.9014 + 70}},
     {{1024, 1366}, true, {512, 288.4507 + 70}},
-};
+}};
 
 TEST(DesignSpace, LiftsOnlyTabletShapedWindowsAndKeepsTheFrameCentredAcross) {
     for (const Window& window : windows) {
         const DesignSpace space(window.size, 70);
         EXPECT_EQ(space.IsTabletSize(), window.isTablet) << window.size;
+        EXPECT_EQ(space.IsTabletSizeWide(), window.isTablet) << window.size;
         EXPECT_THAT(space.P(568, 320), IsNear(window.centreOfFrame, 0.01)) << window.size;
         EXPECT_THAT(space.raw(1136, 640), IsNear(Vec2{window.size.width, window.size.height}, 0.01)) << window.size;
     }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "platform/Machine.h"
@@ -54,12 +55,57 @@ double changeBetween(const Shot& before, const Shot& after) {
             difference += std::abs(before.rgba[i + channel] - after.rgba[i + channel]);
         if (difference > 60) ++changed;
     }
-    return static_cast<double>(changed) / static_cast<double>(before.rgba.size() / 4);
+    const size_t pixels = before.rgba.size() / 4;
+    return static_cast<double>(changed) / static_cast<double>(pixels);
 }
 
 Shot shotWhenStill(const VirtualDisplay& display) {
     std::this_thread::sleep_for(500ms);
     return display.shot();
+}
+
+// The title, and what a click on its play button at the point (counted from the top) opens.
+struct TitleAndNext {
+    Shot title;
+    Shot next;
+};
+TitleAndNext clickPlay(const VirtualDisplay& display, int x, int y) {
+    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
+    TitleAndNext shots{.title = shotWhenStill(display), .next = {}};
+    display.run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    std::this_thread::sleep_for(1500ms);
+    shots.next = shotWhenStill(display);
+    return shots;
+}
+
+// Starts the game on the display with a home of its own and the environment given, and waits for its window. Returns
+// its process.
+int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const std::string& environment) {
+    const Outcome started =
+        display.run("HOME=" + home.path.string() + " " + environment + " " KIBOO_BUILD_DIR "/kiboo >" +
+                    (home.path / "log").string() + " 2>&1 & echo $!");
+    const int pid = std::stoi(started.output);
+    if (display.run("timeout 20 xdotool search --sync --onlyvisible --name Kiboo").status != 0) {
+        kill(pid, SIGTERM);
+        throw std::runtime_error("no window: " + readFile(home.path / "log"));
+    }
+    return pid;
+}
+
+// Whether any sample between the two bytes is not silence.
+bool sounds(const std::string& samples, size_t from, size_t until) {
+    return from < until && until <= samples.size() &&
+           std::any_of(samples.begin() + ptrdiff_t(from), samples.begin() + ptrdiff_t(until),
+                       [](char byte) { return byte != 0; });
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& word) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(word) != std::string::npos) found.push_back(line);
+    }
+    return found;
 }
 
 // The real program in a real window: the title comes up, a click with a real pointer opens the chapter menu, and a
@@ -74,11 +120,7 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
     const int pid = std::stoi(started.output);
     ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
 
-    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
-    const Shot title = shotWhenStill(display);
-    display.run("xdotool mousemove 857 396 click 1");  // the play button, counted from the top
-    std::this_thread::sleep_for(1500ms);
-    const Shot chapters = shotWhenStill(display);
+    const auto [title, chapters] = clickPlay(display, 857, 396);
     EXPECT_GT(changeBetween(title, chapters), 0.3);
 
     ASSERT_EQ(display.run("xdotool search --name Kiboo getwindowpid %1").status, 0);
@@ -100,17 +142,83 @@ TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
     ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
     ASSERT_EQ(display.run("xdotool search --name Kiboo windowmove %1 0 0 windowsize %1 1704 960").status, 0);
 
-    std::this_thread::sleep_for(3500ms);
-    const Shot title = shotWhenStill(display);
     // Half as large again: the play button's centre, and a stretch of the title's sky beside the window's edge.
-    display.run("xdotool mousemove 1286 594 click 1");
-    std::this_thread::sleep_for(1500ms);
-    const Shot chapters = shotWhenStill(display);
+    const auto [title, chapters] = clickPlay(display, 1286, 594);
     kill(pid, SIGTERM);
     EXPECT_GT(changeBetween(title, chapters), 0.3) << "the click missed the play button";
     const auto at = [&](const Shot& shot, int x, int y) { return shot.rgba[4 * (y * int(shot.size.width) + x) + 2]; };
     EXPECT_GT(at(title, 1700, 20), 150) << "the picture does not reach the window's right edge";
     EXPECT_EQ(at(title, 1750, 20), 0) << "the window did not take its new size";
+}
+
+// With no sound to be had, whether SDL has no such driver or its device cannot be opened, the game says so in one line
+// and plays on: the play button opens the chapter menu.
+TEST(DesktopWindow, PlaysSilentlyWithNoSoundDevice) {
+    for (const std::string lacking :
+         {"SDL_AUDIODRIVER=nowhere", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/no/such/folder/out"}) {
+        SCOPED_TRACE(lacking);
+        const VirtualDisplay display({1136, 640});
+        const TemporaryFolder home;
+        const int pid = startIn(display, home, lacking);
+        const auto [title, chapters] = clickPlay(display, 857, 396);
+        kill(pid, SIGTERM);
+        EXPECT_GT(changeBetween(title, chapters), 0.3) << "it did not play on";
+        const std::string log = readFile(home.path / "log");
+        EXPECT_THAT(linesWith(log, "sound"), testing::ElementsAre(testing::HasSubstr("playing without sound"))) << log;
+    }
+}
+
+// What a minimised game showed and sounded: shots before and after, and the bytes of its sound output.
+struct Minimised {
+    Shot before;
+    Shot restored;
+    Shot later;
+    std::string samples;
+    size_t quietFrom = 0;  ///< a second after it was minimised
+    size_t quietUntil = 0;
+    size_t playingFrom = 0;  ///< half a second after it was restored
+    size_t playingUntil = 0;
+};
+
+// Loading for a second, minimised for four (its window taken off the screen, as a desktop does), and restored.
+Minimised minimiseWhileLoading() {
+    const VirtualDisplay display({1136, 640});
+    const TemporaryFolder home;
+    const auto sound = home.path / "sound.raw";
+    const auto heard = [&] { return file_size(sound); };
+    constexpr size_t second = 44100 * 4;  // of 16-bit stereo
+    Minimised seen;
+    const int pid = startIn(display, home, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
+    std::this_thread::sleep_for(500ms);
+    seen.before = display.shot();
+    std::this_thread::sleep_for(500ms);
+    display.run("xdotool search --name Kiboo windowunmap");
+    std::this_thread::sleep_for(1000ms);
+    seen.quietFrom = heard();
+    std::this_thread::sleep_for(3000ms);
+    seen.quietUntil = heard();
+    display.run("xdotool search --name Kiboo windowmap");
+    std::this_thread::sleep_for(300ms);
+    seen.restored = display.shot();
+    seen.playingFrom = heard() + second / 2;
+    std::this_thread::sleep_for(3500ms);
+    seen.later = display.shot();
+    seen.playingUntil = heard();
+    kill(pid, SIGTERM);
+    seen.samples = readFile(sound);
+    return seen;
+}
+
+// Minimised, the game stands still and the device is silent; restored, it goes on from where it was. The loading
+// screen, which stays 2.5 s, is still there after five seconds with a minimised window in between.
+TEST(DesktopWindow, StandsStillAndSilentWhileMinimisedAndGoesOnWhenRestored) {
+    const Minimised seen = minimiseWhileLoading();
+    EXPECT_LT(changeBetween(seen.before, seen.restored), 0.05) << "its clock ran on while minimised";
+    EXPECT_GT(changeBetween(seen.before, seen.later), 0.3) << "it did not go on";
+    EXPECT_TRUE(sounds(seen.samples, 0, seen.quietFrom - 44100 * 4)) << "the music never played";
+    EXPECT_GT(seen.quietUntil, seen.quietFrom + 44100 * 4);
+    EXPECT_FALSE(sounds(seen.samples, seen.quietFrom, seen.quietUntil)) << "it sounded while minimised";
+    EXPECT_TRUE(sounds(seen.samples, seen.playingFrom, seen.playingUntil)) << "the music did not come back";
 }
 
 // Installed under any prefix, the game starts from any folder and finds its pictures, and its menu entry and icon are

@@ -57,5 +57,27 @@ TEST_F(Stored, SaysSoAndPlaysOnWhenTheDataFolderIsAFile) {
     EXPECT_TRUE(settings.getBool("SoundOn"));
 }
 
+// The playground menu stores whose turn its hint is without a flush: the app going to the background, or ending as it
+// should, writes it all the same.
+TEST(StoredByTheGame, SurvivesAPauseAndANormalExitWithoutAFlush) {
+    const TemporaryFolder data;
+    const auto stored = [&] { return readFile(data.path / "settings.json"); };
+    {
+        Play play("SecLevelScreen", {.dataFolder = data.path});
+        play.waitToSee("Hand1.png", 5);
+        ASSERT_THAT(stored(), testing::Not(testing::HasSubstr("level1"))) << "it was flushed at once";
+        play.pause();
+        EXPECT_THAT(stored(), testing::HasSubstr("\"level1\": 2"));
+        play.resume();
+    }
+    {
+        Play play("SecLevelScreen", {.dataFolder = data.path});
+        play.waitToSee("Hand1.png", 5);
+        EXPECT_THAT(play.centreOf("Hand1.png"), IsNear(play.centreOf("Lasarpati_level_2.png"), 10))
+            << "the slide's turn";
+    }
+    EXPECT_THAT(stored(), testing::HasSubstr("\"level1\": 3"));
+}
+
 }  // namespace
 }  // namespace kiboo

@@ -1,4 +1,6 @@
+#include "engine/Director.h"
 #include "engine/Services.h"
+#include "engine/Skeleton.h"
 #include "platform/Files.h"
 #include "platform/Machine.h"
 #include "support/Hints.h"
@@ -253,12 +255,88 @@ TEST(SwingGame, SwingsForFiveSecondsToACheerAndShowsNextAfterTheSecondSwing) {
                 ElementsAre("sound PlayButton.mp3", "host IntertialCall", "host BannerHide", "host IntertialCall"));
 }
 
+/// The slide as Use_Tool.png draws it: the top of its deck and of its chute's bed, in window pixels, to its foot.
+std::vector<Vec2> chuteOf(const DesignSpace& space) {
+    const auto bend = [](double u, double a, double b, double c, double d) {
+        const double v = 1 - u;
+        return v * v * v * a + 3 * v * v * u * b + 3 * v * u * u * c + u * u * u * d;
+    };
+    std::vector<Vec2> line{space.P(400, 640 - 214)};
+    for (int step = 0; step <= 100; ++step) {
+        const double u = step / 100.0;
+        line.push_back(space.P(bend(u, 520, 610, 660, 790), 640 - bend(u, 214, 214, 470, 498)));
+    }
+    line.push_back(space.P(945, 640 - 502));
+    return line;
+}
+
+/// How far a point lies above the chute, or below it if less than 0, in design units.
+float aboveChute(const std::vector<Vec2>& chute, Vec2 point, float m) {
+    float nearest = INFINITY;
+    float side = 1;
+    for (size_t at = 1; at < chute.size(); ++at) {
+        const Vec2 a = chute[at - 1];
+        const Vec2 along = chute[at] - a;
+        const Vec2 from = point - a;
+        const float share =
+            std::clamp((from.x * along.x + from.y * along.y) / (along.x * along.x + along.y * along.y), 0.0F, 1.0F);
+        const Vec2 foot = a + along * share;
+        const float distance = (point - foot).length();
+        if (distance < nearest) {
+            nearest = distance;
+            side = point.y >= foot.y ? 1.0F : -1.0F;
+        }
+    }
+    return side * nearest / m;
+}
+
+/// Where a bone of the slide's figure is now, in window pixels.
+Vec2 jointOnTheSlide(const std::string& bone) {
+    std::optional<Vec2> joint;
+    director().runningScene()->visitVisible([&](const Node& node) {
+        const auto* figure = dynamic_cast<const Skeleton*>(&node);
+        if (figure && figure->file() == "Swing_Baby_L.json") joint = figure->toWindow()(figure->jointOf(bone));
+    });
+    if (!joint) throw std::runtime_error("the slide's figure is not seen");
+    return *joint;
+}
+
+TEST(SlideGame, SheSitsOnTheChuteAllTheWayDownAndLandsAtItsFoot) {
+    Play play("Level_2");
+    const DesignSpace space = play.space();
+    const std::vector<Vec2> chute = chuteOf(space);
+    play.wait(1.5);
+    const Vec2 top = play.centreOf("DummyBaby.png");
+    play.carry(play.centreOf("Baby_dresup_Face.png"), top, 0.5);
+    play.frame();
+    play.tapAt(top);
+    // Her seat, and her knees at the front of her lap, ride on the chute's bed: they lie about 10 above its top edge
+    // where she sits on it, up to about 20 where her straight lap bridges the hollow at the bottom, and further where
+    // her lap leaves it.
+    float highestSeat = -INFINITY;
+    float highestKnees = -INFINITY;
+    float lowest = INFINITY;
+    for (Seconds slid = 0; slid < 1.12 - 1 / 60.0; slid += 1 / 60.0, play.frame()) {
+        const float seat = aboveChute(chute, jointOnTheSlide("girl"), space.m);
+        const float knees = aboveChute(chute, jointOnTheSlide("kneeNear"), space.m);
+        highestSeat = std::max(highestSeat, seat);
+        highestKnees = std::max(highestKnees, knees);
+        lowest = std::min({lowest, seat, knees});
+    }
+    EXPECT_LT(highestSeat, 26) << "her seat leaves the chute";
+    EXPECT_LT(highestKnees, 24) << "her lap leaves the chute";
+    EXPECT_GT(lowest, 3) << "she sinks into it";
+    play.waitUntil([&] { return !play.sees("Swing_Baby_L.json"); }, "she stands up", 1);
+}
+
 TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
     Play play("Level_2");
     const DesignSpace space = play.space();
     const Vec2 face = play.centreOf("Baby_dresup_Face.png");
     const Vec2 top = play.centreOf("DummyBaby.png");
     EXPECT_TRUE(play.sees("Dress_LeftHand.png"));  // she cheers
+    EXPECT_TRUE(play.sees("Baby_dresup_bodyWith_shose.png"));
+    EXPECT_FALSE(play.sees("Baby_dresup_bodyWithout_shose.png")) << "barefoot at the slide, shod on it";
     play.carry(face, top, 0.5);
     EXPECT_FALSE(play.sees("Swing_Baby_L.json"));  // not yet
 
@@ -345,6 +423,61 @@ TEST(SlideGame, NamesASpoiltSkeletonAndGoesOn) {
         EXPECT_THAT(lines,
                     ElementsAre(testing::AllOf(testing::HasSubstr("\"Swing_Baby_L.json\""), testing::HasSubstr(why))));
         EXPECT_EQ(std::ranges::count(game.events, "cheer_star.mp3", &Replay::Event::what), 1) << why;
+    }
+}
+
+/// Where her left shoe's sole and the rope under it are, along a line down through that foot of the rope figure, in
+/// design units from the bottom of the picture; the rope is the first seen below the sole, if any.
+struct Feet {
+    float sole = 0;
+    std::optional<float> rope;
+};
+
+Feet feetIn(Play& play, const std::string& figure) {
+    const Shot shot = play.machine().shot();
+    const float m = play.space().m;
+    const Rect box = play.find(figure).box;
+    const float x = box.centre().x - 29 * m;  // her left foot: the picture is 640 wide round her middle
+    const auto shoe = [](Color c) { return c.blue > 140 && c.red < 175 && c.green < 140 && c.blue - c.green > 50; };
+    const auto rope = [](Color c) { return c.red > 190 && c.green < 160 && c.blue > 90 && c.red - c.green > 80; };
+    Feet feet;
+    std::optional<float> sole;
+    const int top = static_cast<int>(box.centre().y - 100 * m);  // from her knees down
+    for (int row = top; row > box.bottom; --row) {
+        const auto y = static_cast<float>(row);
+        const Color c = shot.at({x, y});
+        if (shoe(c)) sole = y;
+        if (sole && rope(c)) {
+            feet.rope = (y - box.bottom) / m;
+            break;
+        }
+    }
+    if (sole) feet.sole = (*sole - box.bottom) / m;
+    return feet;
+}
+
+TEST(RopeGame, SheIsUpWithTheRopeUnderHerFeetAndBackOnTheGroundAsItPassesOverHerHead) {
+    Play play("Level_3", {.screen = Machine::Screen::Offscreen});
+    play.wait(1.5);
+    play.tapOn("DummyBaby.png");
+    const Feet standing = feetIn(play, "Rope_idl.png");
+    ASSERT_TRUE(standing.rope.has_value());
+    EXPECT_LT(standing.sole - *standing.rope, 20) << "the resting rope lies at her feet";
+    play.wait(1.0);
+    play.tapOn("DummyBaby.png");
+
+    play.waitToSee("RopeAnima_7.png", 1);
+    const Feet up = feetIn(play, "RopeAnima_7.png");
+    EXPECT_GT(up.sole - standing.sole, 40) << "she is up";
+    ASSERT_TRUE(up.rope.has_value()) << "the rope passes under her feet";
+    EXPECT_GT(up.sole - *up.rope, 40) << "clear of them";
+    EXPECT_LT(*up.rope - *standing.rope, 10) << "near the ground";
+
+    for (const char* overHead : {"RopeAnima_3.png", "RopeAnima_4.png"}) {
+        play.waitToSee(overHead, 1);
+        const Feet down = feetIn(play, overHead);
+        EXPECT_NEAR(down.sole, standing.sole, 3) << "she has landed in " << overHead;
+        EXPECT_FALSE(down.rope.has_value()) << "the rope is over her head in " << overHead;
     }
 }
 

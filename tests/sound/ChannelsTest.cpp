@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/AudioPlayer.h"
+#include "engine/Problems.h"
 #include "platform/Mixer.h"
 #include "sound/Clips.h"
 
@@ -22,6 +24,38 @@ TEST(Channels, LetAPraiseABurstAndALoopSoundOnWhileTapsPileUp) {
     // praise: none of them made way for a tap.
     for (int channel = 0; channel < 5; ++channel) EXPECT_EQ(Mix_Playing(channel), 1) << "channel " << channel;
     EXPECT_EQ(Mix_Playing(-1), 5 + taps);
+}
+
+// Without a sound device, whether there is no such driver or it cannot be opened, the mixer says so once and takes
+// every call in silence; the game goes on as though its sounds played.
+TEST(Channels, TakeEveryCallInSilenceWithoutASoundDevice) {
+    for (const char* driver : {"nowhere", "disk"}) {
+        SCOPED_TRACE(driver);
+        std::vector<std::string> problems;
+        listenForProblems([&](const Problem& problem) { problems.push_back(problem.line); });
+        std::vector<std::string> heard;
+        const Journal journal = [&](const std::string& kind, const std::string& what) {
+            heard.push_back(std::string(kind).append(" ").append(what));
+        };
+        setenv("SDL_DISKAUDIOFILE", "/no/such/folder/out", 1);  // NOLINT(concurrency-mt-unsafe): before SDL starts
+        {
+            Mixer mixer(builtAssets, driver);
+            AudioPlayer audio(mixer, journal);
+            audio.playMusic("MainSound.mp3");
+            const EffectId shower = audio.playLoop("Shower.mp3");
+            audio.playEffect("next.mp3");
+            mixer.setSuspended(true);
+            mixer.setSuspended(false);
+            audio.pauseMusic();
+            audio.stopLoop(shower);
+            mixer.catchUp();
+        }
+        unsetenv("SDL_DISKAUDIOFILE");  // NOLINT(concurrency-mt-unsafe)
+        listenForProblems(nullptr);
+        EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("playing without sound")));
+        EXPECT_THAT(heard, testing::ElementsAre("music MainSound.mp3", "loop Shower.mp3", "sound next.mp3",
+                                                "music pause", "stop Shower.mp3"));
+    }
 }
 
 }  // namespace

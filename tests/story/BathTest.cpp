@@ -225,6 +225,23 @@ TEST_P(BathWindow, ATapWhereTheHintPointsPicksTheToolOnTheShelf) {
     }
 }
 
+// On tablets she stands higher in the drying corner, and each zone's star must rise with her.
+TEST_P(BathWindow, EachWetZoneSparklesWhereItWasDried) {
+    Play play("Bathroom", {.size = GetParam()});
+    reach(play, bathMoves(), 7);
+    awaitTask(play, 9);
+    play.down(play.centreOf("Bath_Towal1.png"));
+    play.frame();
+    for (int zone = 0; zone < 3; ++zone) {
+        rubOver(play, wetZoneOf(play, zone), 25);
+        play.frame();
+        std::vector<Vec2> stars;
+        for (const Play::Seen& star : play.all("star2.plist")) stars.push_back(star.box.centre());
+        EXPECT_THAT(stars, ElementsAre(IsNear(wetZoneOf(play, zone), 50 * play.space().m))) << "zone " << zone;
+        play.wait(1.0);
+    }
+}
+
 INSTANTIATE_IN_EVERY_WINDOW(BathWindow);
 
 }  // namespace

@@ -62,20 +62,13 @@ TEST(Rub, ItsSoundPlaysOnceWhileTheToolIsOnTheTargetAndStopsOffItAndWhenLetGo) {
 TEST(Rub, AWipeTriesItsZonesInOrderAndAWipedZoneEndsTheEvent) {
     Play play;
     Story& story = open<QuickStory>(play);
-    const RubRule towel{.stepBy = -10,
-                        .capAt = 10,
-                        .rewardAt = 10,
-                        .capEndsEvent = true,
-                        .soundsWhileHeld = false,
-                        .loop = "Mask.mp3",
-                        .praises = false};
     const auto wet = [&](double y) {
         return story.add("Body_shop.png", {.at = story.P(300, y), .scale = story.m, .z = 30});
     };
     Sprite* upper = wet(400);
     Sprite* lower = wet(360);
     Sprite* follower = wet(360);
-    Rub wipe(story, towel,
+    Rub wipe(story, rubs::bathTowel,
              {{.target = upper, .lead = upper}, {.target = lower, .lead = lower, .followers = {follower}}});
     Sprite* probe = story.add("Dummy_1_1.png", {.at = story.P(300, 380), .scale = story.m, .opacity = 0});
     ASSERT_TRUE(probe->meets(*upper) && probe->meets(*lower));

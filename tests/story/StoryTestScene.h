@@ -4,7 +4,7 @@
 
 #include "engine/Director.h"
 #include "story/Drag.h"
-#include "story/Rub.h"
+#include "story/RubRules.h"
 #include "support/Play.h"
 
 namespace kiboo::storytest {
@@ -25,14 +25,6 @@ public:
                                        .liftScale = 1.3,
                                        .dropPoint = {800, 300},
                                        .hintPoint = {230, 330}};
-    static constexpr RubRule foamRule{.stepBy = 3,
-                                      .capAt = 245,
-                                      .rewardAt = 243,
-                                      .capEndsEvent = false,
-                                      .soundsWhileHeld = false,
-                                      .loop = "Mask.mp3",
-                                      .praises = false};
-
     explicit Story(const StoryFrame& frame) : StoryScene(frame) {}
 
     void build() override {
@@ -41,8 +33,8 @@ public:
         hintHand = add("Hand.png", {.at = P(230, 330), .scale = m, .z = 20, .hidden = true});
         targetHand = add("Hand.png", {.at = P(830, 330), .scale = m, .z = 20, .hidden = true});
         drag.emplace(*this, Drag::addDropZone(*this, {3 * m, 2.5 * m}), hintHand, targetHand);
-        foam.emplace(*this, foamRule, std::vector<RubZone>{{.target = body, .lead = body, .rewardPoint = P(800, 300)}},
-                     targetHand);
+        foam.emplace(*this, rubs::bathFoam,
+                     std::vector<RubZone>{{.target = body, .lead = body, .rewardPoint = P(800, 300)}}, targetHand);
     }
     void InstructionCallAfter() override {
         step = Carry;

@@ -51,6 +51,9 @@ TEST_P(FlashcardsInEveryWindow, TurnFromAToZAndBackWithEveryCardsSoundsInTime) {
         EXPECT_TRUE(cards.sees("capital _" + letter + ".png"));
         EXPECT_TRUE(cards.sees("small_" + letter + ".png"));
         EXPECT_TRUE(cards.seesLabel(row.word));
+        const Rect word = cards.find(row.word).box;
+        EXPECT_LE(word.right, static_cast<float>(cards.window.width) - 20 * cards.space().m)
+            << row.word << " ends short of the window's edge";
         EXPECT_TRUE(cards.seesLabel("For"));
         EXPECT_EQ(cards.seesLabel(letterOf(card - 1)), card > 1);
         EXPECT_EQ(cards.seesLabel(letterOf(card + 1)), card < 26);

@@ -75,6 +75,28 @@ TEST_P(EveryLesson, AnswersOnlyTheCardsButtonsOnceItsVoicesHaveSpoken) {
     EXPECT_EQ(play.count("host IntertialCall"), &lesson == &numberLesson ? 1 : 0);
 }
 
+// A double tap on Next within one frame opens the next glyph once: from the last but one, the last, and not past it.
+TEST_P(EveryLesson, GoesOnOneGlyphForADoubleTapOnNext) {
+    const Lesson& lesson = *GetParam();
+    Play play;
+    *lesson.index = lesson.glyphs - 1;
+    play.open(lesson.sceneClass);
+    play.frame();
+    traceGlyph(play, lesson, lesson.glyphs - 1);
+    play.waitToSee(WordCard::panelPicture, 3);
+    play.wait(2.3);
+    const Vec2 next = play.centreOf("BT_Next.png");
+    for (int tap = 0; tap < 2; ++tap) {
+        play.down(next);
+        play.up(next);
+    }
+    play.frame();
+    play.wait(0.5);
+    EXPECT_EQ(*lesson.index, lesson.glyphs);
+    EXPECT_TRUE(play.sees(lesson.guide(lesson.glyphs)));
+    EXPECT_FALSE(play.sees(WordCard::panelPicture));
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                          [](const auto& info) { return std::string(info.param->sceneClass); });
 
@@ -98,6 +120,20 @@ TEST_P(InEveryWindowTracing, KeepsTheNumberStripWithTheNumberOnWideWindowsAndAtT
     }
 }
 
+// How far apart two boxes lie: 0 where they meet.
+float apart(const Rect& a, const Rect& b) {
+    return std::max({a.left - b.right, b.left - a.right, a.bottom - b.top, b.bottom - a.top, 0.0F});
+}
+
+// Where an arrow would lie under the card it is moved out, along one axis and just clear of the card.
+void expectClearByTheLeast(const Rect& arrow, const Rect& card, Vec2 planned) {
+    EXPECT_FALSE(arrow.intersects(card));
+    EXPECT_LE(apart(arrow, card), 2) << "further than clears the card";
+    const Vec2 shift = arrow.centre() - planned;
+    EXPECT_GT(shift.length(), 0);
+    EXPECT_LT(std::min(std::abs(shift.x), std::abs(shift.y)), 0.5) << "not along one axis";
+}
+
 TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard) {
     Play play("Learn_Alphabet_Trace", {.size = GetParam()});
     const DesignSpace space = play.space();
@@ -105,18 +141,17 @@ TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard)
     const float margin = 14 * space.m;
     const Rect card{outline.left + margin, outline.bottom + margin, outline.right - margin, outline.top - margin};
     for (const float x : {238, 848}) {
+        SCOPED_TRACE(x);
         const Vec2 planned = space.raw(x, 320);
         const float half = 72 * 0.5F * space.m / 2;
         const Rect plannedBox{planned.x - half, planned.y - half, planned.x + half, planned.y + half};
         const auto arrows = play.all("next_icon.png");
         const auto arrow = std::ranges::min_element(
             arrows, {}, [&](const Play::Seen& seen) { return (seen.box.centre() - planned).length(); });
-        if (!plannedBox.intersects(card)) {
-            EXPECT_THAT(arrow->box.centre(), IsNear(planned, 0.5)) << x;
+        if (plannedBox.intersects(card)) {
+            expectClearByTheLeast(arrow->box, card, planned);
         } else {
-            EXPECT_FALSE(arrow->box.intersects(card)) << x;
-            const Vec2 shift = arrow->box.centre() - planned;
-            EXPECT_GT(shift.length(), 0) << x;
+            EXPECT_THAT(arrow->box.centre(), IsNear(planned, 0.5));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -18,12 +19,12 @@ struct HintHand {
     Vec2 tip;
 };
 
-constexpr HintHand hintHands[] = {
+constexpr auto hintHands = std::to_array<HintHand>({
     {"Hand.png", {-0.3, -0.35}},
     {"Hand1.png", {-0.1, 0.45}},
     {"Indication_Hand.png", {0.25, -0.25}},
     {"TraceHand.png", {0, 0}},
-};
+});
 
 std::string textOf(Vec2 point) {
     std::ostringstream text;
@@ -101,7 +102,7 @@ std::optional<Vec2> Monkey::hintTip() {
     std::vector<Vec2> tips;
     for (const Replay::Seen& seen : replay.dump()) {
         const auto* hand = std::ranges::find(hintHands, seen.what, &HintHand::picture);
-        if (hand == std::end(hintHands) || seen.opacity == 0 || !seen.box.intersects(Rect::of(options.size))) continue;
+        if (hand == hintHands.end() || seen.opacity == 0 || !seen.box.intersects(Rect::of(options.size))) continue;
         tips.push_back(seen.box.centre() + Vec2{hand->tip.x * seen.box.width(), hand->tip.y * seen.box.height()});
     }
     if (tips.empty()) return std::nullopt;

@@ -39,9 +39,9 @@ void sayHowToRepeat() {
 void sayHowToRepeatOnCrash() {
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(sayHowToRepeat);
-    const int fatal[] = {SIGABRT, SIGILL};
+    const auto fatal = std::to_array({SIGABRT, SIGILL});
 #else
-    const int fatal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+    const auto fatal = std::to_array({SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT});
 #endif
     for (const int signal : fatal) {
         std::signal(signal, [](int caught) {
