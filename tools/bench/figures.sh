@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures the figures that the README gives: a clean build with baking, the installed size, every scene's frames in
-# build/kiboo-bench, and the installed game itself in a virtual display, on the title screen and paused.
+# Measures the figures that the README gives: a clean build with baking, the installed size, every scene's frames and
+# the paint in build/kiboo-bench, memory over fifty days, and the installed game itself in a virtual display, on the
+# title screen and paused.
 # Run from the project's root after ./test has built build/: tools/bench/figures.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -32,6 +33,16 @@ echo "installed: $(du -sb "$scratch/installed" | cut -f1) bytes"
 echo "== Every scene of a day at 1920x1080"
 build/kiboo-bench --benchmark_filter='^(launch|scene|day)'
 echo "after: $(load)"
+
+echo "== Paint: 10,000 dabs on a letter (limit 1 ms), a swipe across the page with the largest brush (one draw, 1 ms)"
+build/kiboo-bench --benchmark_filter='^(paintedLetter|SwipeAcrossThePage)'
+echo "after: $(load)"
+
+echo "== Fifty whole days at 1136x640, their pictures decoded: resident MB after each"
+build/kiboo-tests --gtest_filter='FiftyDays.LeaveMemoryFlat/Drawn' --gtest_output="json:$scratch/days.json" >/dev/null
+days=$(sed -n 's/.*"ResidentMegabytes": " *\([0-9 ]*\)".*/\1/p' "$scratch/days.json")
+echo "$days"
+echo "day 1: $(cut -d' ' -f1 <<<"$days") MB, day 5: $(cut -d' ' -f5 <<<"$days") MB, day 50: $(awk '{ print $NF }' <<<"$days") MB, $(load)"
 
 echo "== The installed game in a virtual display at 1920x1080, started from another folder"
 display=:$((100 + RANDOM % 400))
