@@ -1,4 +1,5 @@
-"""The playground's skeletons and the pictures posed from them, worked out rather than drawn by hand.
+"""The playground's skeletons and the pictures posed from them, worked out rather than drawn by hand (the swing's
+frame alone is drawn by hand, and kept here).
 
 Writes, next to itself: baby-parts.svg (the seated girl's parts and the atlas page they share), the two skeletons
 with their atlases, and swing.svg, slide.svg, rope.svg and menu.svg, whose pictures pose the same parts. The swing's
@@ -539,50 +540,46 @@ def dump(obj):
 
 
 # ---------------------------------------------------------------- the swing's frame
-OUT = OUT
-POST = 'stroke-width="26" stroke-linecap="round"'
-
-def a_frame(apex, left, right, brace_y, colour, shade, cap):
-    ax, ay = apex
-    def at(foot, y):
-        t = (y - ay) / (foot[1] - ay)
-        return ax + (foot[0] - ax) * t
-    bl, br = at(left, brace_y), at(right, brace_y)
-    return f'''<use href="../common/scenery.svg#shadow" transform="translate({left[0]} {left[1] + 4}) scale(.42 .7)"/><use href="../common/scenery.svg#shadow" transform="translate({right[0]} {right[1] + 4}) scale(.42 .7)"/>
-  <path d="M{bl:.0f} {brace_y}H{br:.0f}" stroke="{shade}" stroke-width="16" stroke-linecap="round"/>
-  <path d="M{left[0]} {left[1]}L{ax} {ay}L{right[0]} {right[1]}" fill="none" stroke="{colour}" {POST} stroke-linejoin="round"/>
-  <path d="M{left[0] + 7} {left[1] - 8}L{ax + 3} {ay + 14}M{right[0] - 4} {right[1] - 10}L{ax + 9} {ay + 12}" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".22"/>
-  <g fill="{cap}"><rect x="{left[0] - 20}" y="{left[1] - 6}" width="40" height="14" rx="7"/><rect x="{right[0] - 20}" y="{right[1] - 6}" width="40" height="14" rx="7"/><circle cx="{ax}" cy="{ay}" r="21"/></g>
-  <circle cx="{ax - 6}" cy="{ay - 6}" r="7" fill="#fff" opacity=".45"/>'''
-
-# Seen from the side, as she swings left and right: the top bar runs away from us, so it is a short stub from the far
-# A's apex to the near A's, and the ropes hang from it at the skeleton's pivot, (47.7, -260), under the near apex's
-# cap. The near A stands in front of her and the far A behind; both straddle her swing, and their braces are low,
-# under her feet.
-FAR_APEX, NEAR_APEX = (14, -286), (70, -246)
-FAR = a_frame(FAR_APEX, (-330, 294), (358, 294), 236, "#6cc6d2", "#58b6c4", "#e6b84a")
-NEAR = a_frame(NEAR_APEX, (-410, 318), (550, 318), 270, "url(#post)", "#2f9fb0", "#ffd95a")
-BEAM = (f'<path d="M{FAR_APEX[0]} {FAR_APEX[1]}L{NEAR_APEX[0]} {NEAR_APEX[1]}" stroke="#2f9fb0" stroke-width="30" stroke-linecap="round"/>'
-        f'<path d="M{FAR_APEX[0] - 2} {FAR_APEX[1] - 10}L{NEAR_APEX[0] - 8} {NEAR_APEX[1] - 14}" stroke="#8fe3ea" stroke-width="7" stroke-linecap="round" opacity=".8"/>')
+# Seen from the side and a little in front, as she swings left and right: the top bar runs away from us, from the far
+# A's head up to the near A's, and the ropes hang from it at the skeleton's pivot, (47.7, -260). The frame is drawn by
+# hand, not worked out: only the girl standing in it for reference is posed here.
+SWING_HEADER = """<!-- The swing, where the swing game stands it, seen from the side and a little in front. Its frame is drawn at the
+     game's scale of the swing (.86), round the middle of the frame, so that the skeleton's pivot, at (47.7, -260), lies
+     on the top bar, which runs away from us: the far A behind the girl, the near A in front of her, and she swings
+     between them. -->
+"""
+SWING_FRAME = """  <!-- The far A stands further up the grass, smaller and paler; the top bar runs from its head up to the near A's,
+       which is larger and stands in front of her. The back legs lean out further, to stay clear of her as she swings
+       back. The pivot lies half way along the bar. -->
+  <linearGradient id="post" x2="1" y2=".2"><stop offset="0" stop-color="#5fd0dc"/><stop offset="1" stop-color="#3fb8c8"/></linearGradient>
+  <linearGradient id="far-post" x2="1" y2=".2"><stop offset="0" stop-color="#a6e0e6"/><stop offset="1" stop-color="#8ccfd8"/></linearGradient>
+  <path id="tuft" d="M-30 4Q-26-14-18-20Q-18-8-12-2Q-8-22 0-30Q4-12 4-2Q12-20 20-22Q20-8 30 4Z" fill="#7cc25a"/>
+  <g id="far-frame">
+  <ellipse cx="40" cy="300" rx="400" ry="34" fill="url(../common/scenery.svg#soft)"/>
+  <use href="../common/scenery.svg#shadow" transform="translate(-430 266) scale(.36 .6)"/><use href="../common/scenery.svg#shadow" transform="translate(254 266) scale(.36 .6)"/>
+  <path d="M-430 262L-30 -238L254 262" fill="none" stroke="url(#far-post)" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M-422 252L-31 -224M249 252L-25 -226" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".25"/>
+  <g fill="#e9c35e"><rect x="-448" y="257" width="36" height="12" rx="6"/><rect x="236" y="257" width="36" height="12" rx="6"/></g>
+  <use href="#tuft" transform="translate(-420 268) scale(.8)" opacity=".9"/><use href="#tuft" transform="translate(264 268) scale(.8)" opacity=".9"/>
+  <path d="M-30 -238L126 -282" stroke="#2f9fb0" stroke-width="24" stroke-linecap="round"/>
+  <path d="M-34 -248L118 -291" stroke="#8fe3ea" stroke-width="6" stroke-linecap="round" opacity=".8"/>
+  <circle cx="-30" cy="-238" r="16" fill="#e9c35e"/><circle cx="-34" cy="-242" r="5" fill="#fff" opacity=".45"/>
+  </g>
+  <g id="near-frame">
+  <use href="../common/scenery.svg#shadow" transform="translate(-354 322) scale(.46 .75)"/><use href="../common/scenery.svg#shadow" transform="translate(466 322) scale(.46 .75)"/>
+  <path d="M-354 318L126 -282L466 318" fill="none" stroke="url(#post)" stroke-width="28" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M-344 306L127 -266M461 306L133 -268" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".22"/>
+  <g fill="#ffd95a"><rect x="-376" y="311" width="44" height="15" rx="7"/><rect x="444" y="311" width="44" height="15" rx="7"/></g>
+  <use href="#tuft" transform="translate(-340 324)"/><use href="#tuft" transform="translate(480 324)"/>
+  <circle cx="126" cy="-282" r="22" fill="#ffd95a"/><circle cx="120" cy="-288" r="7" fill="#fff" opacity=".45"/>
+  </g>
+"""
 
 def swing_sheet():
     ref = pose(SWING, "Idl", 0, "baby-parts.svg")
     svg = f'''<svg xmlns="http://www.w3.org/2000/svg" xmlns:kiboo="urn:kiboo" viewBox="0 0 1136 640">
-<!-- The swing, where the swing game stands it, seen from the side. Its frame is drawn at the game's scale of the
-     swing (.86), round the middle of the frame, so that the skeleton's pivot, at (47.7, -260), lies on the top bar,
-     which runs away from us: the far A behind the girl, the near A in front of her, and she swings between them. -->
-<defs>
-  <g id="far-frame">
-  <ellipse cx="48" cy="306" rx="230" ry="26" fill="url(../common/scenery.svg#soft)"/>
-  <path d="M-30 300q80-22 160 0q-80 14-160 0Z" fill="#b9834a" opacity=".25"/>
-  {FAR}
-  </g>
-  <g id="near-frame">
-  {BEAM}
-  {NEAR}
-  </g>
-  <linearGradient id="post" x2="1" y2=".2"><stop offset="0" stop-color="#5fd0dc"/><stop offset="1" stop-color="#3fb8c8"/></linearGradient>
-</defs>
+{SWING_HEADER}<defs>
+{SWING_FRAME}</defs>
 <use href="playground.svg#far"/><use href="playground.svg#near"/>
 <g transform="translate(532 313) scale(.86)">
   <g kiboo:picture="hichkoShadow1.png" kiboo:frame="-580 -330 1160 670"><use href="#far-frame"/></g>
