@@ -20,6 +20,11 @@ public:
     /// Short for the two above.
     Vec2 raw(double x, double y) const { return GetPositionMin({x, y}); }
     Vec2 P(double x, double y) const { return GetPositionMinCompress({x, y}); }
+    /// `point`, or `onTablet` on a tablet-sized window, each as `P` places it.
+    Vec2 P(Vec2 point, Vec2 onTablet) const {
+        const Vec2 chosen = IsTabletSize() ? onTablet : point;
+        return P(chosen.x, chosen.y);
+    }
 
     Vec2 windowCentre() const { return winSize.centre(); }
     Scale stretched() const { return {designScaleX, designScaleY}; }

@@ -52,6 +52,10 @@ struct Home {
 constexpr Home soapHome{{104, 373}, {104, 433}};
 constexpr Home shampooHome{{352, 399}, {352, 459}};
 constexpr Home faceToolHome{{108, 523}, {108, 583}};
+/// How much higher the shelves stand on a tablet.
+constexpr float shelfRise = soapHome.tablet.y - soapHome.point.y;
+static_assert(shelfRise == shampooHome.tablet.y - shampooHome.point.y &&
+              shelfRise == faceToolHome.tablet.y - faceToolHome.point.y);
 constexpr Vec2 towelRest{125, 300};
 constexpr Vec2 towelAway{-500, 300};
 
@@ -81,10 +85,7 @@ void Bathroom::buildBath() {
 
 void Bathroom::buildShelves() {
     const auto prop = [this](const char* file, Home home, int z) {
-        Sprite* sprite =
-            add(file, {.at = IsTabletSize() ? P(home.tablet.x, home.tablet.y) : P(home.point.x, home.point.y),
-                       .scale = m,
-                       .z = z});
+        Sprite* sprite = add(file, {.at = P(home.point, home.tablet), .scale = m, .z = z});
         bath.push_back(sprite);
         return sprite;
     };
@@ -147,7 +148,7 @@ Sprite* Bathroom::hand(Vec2 point) {
 void Bathroom::buildHints() {
     // On a tablet the shelves stand higher, and the hints at their tools with them, so that a tap where they point
     // picks the tool.
-    const float shelfLift = IsTabletSize() ? 60 : 0;
+    const float shelfLift = IsTabletSize() ? shelfRise : 0;
     foamTools[0].sourceHint = hand({170, 450 + shelfLift});
     foamTools[0].targetHint = hand({860, 360});
     showerHint = hand({915, 597});
@@ -166,15 +167,11 @@ void Bathroom::buildHints() {
 }
 
 void Bathroom::buildDryingSet() {
-    const bool tablet = IsTabletSize();
-    const auto at = [&](Vec2 point, Vec2 tabletPoint) {
-        return tablet ? P(tabletPoint.x, tabletPoint.y) : P(point.x, point.y);
-    };
-    bathTowel = add("Towal_baby.png", {.at = at({629, 391}, {629, 511}), .scale = m, .z = 10, .hidden = true});
-    dryBaby = add("After_shawer_Baby_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 3, .hidden = true});
+    bathTowel = add("Towal_baby.png", {.at = P({629, 391}, {629, 511}), .scale = m, .z = 10, .hidden = true});
+    dryBaby = add("After_shawer_Baby_1.png", {.at = P({362, 232}, {362, 352}), .scale = m, .z = 3, .hidden = true});
     dryBabyFront =
-        add("After_shawer_Baby_1_1.png", {.at = at({362, 232}, {362, 352}), .scale = m, .z = 4, .hidden = true});
-    const Vec2 head = at({362, 482}, {362, 602});
+        add("After_shawer_Baby_1_1.png", {.at = P({362, 232}, {362, 352}), .scale = m, .z = 4, .hidden = true});
+    const Vec2 head = P({362, 482}, {362, 602});
     dryHair = add("After_shawer_Face5_Har.png", {.at = head, .scale = m, .z = 2, .anchor = {0.5, 0.2}, .hidden = true});
     dryFace = add("After_shawer_Face1.png", {.at = head, .scale = m, .z = 4, .anchor = {0.5, 0.2}, .hidden = true});
     expression = dryFace->add("After_shawer_Face4.png", {.at = {71, 90}, .z = 1, .hidden = true});
@@ -185,7 +182,7 @@ void Bathroom::buildDryingSet() {
     towelHint->run(forever(moveTo(0.5, P(430, 500)), moveTo(0.5, P(180, 390))));
     for (size_t index = 0; index < wetZones.size(); ++index) {
         const WetZone& zone = wetZoneTable.at(index);
-        wetZones.at(index) = add(zone.file, {.at = at(zone.point, zone.tablet), .scale = m, .z = 17, .hidden = true});
+        wetZones.at(index) = add(zone.file, {.at = P(zone.point, zone.tablet), .scale = m, .z = 17, .hidden = true});
     }
 }
 
@@ -310,8 +307,7 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
             break;
         case BathTowel: {
             towelHint->setVisible(true);
-            const Vec2 home = IsTabletSize() ? P(629, 511) : P(629, 391);
-            bathTowel->setPosition(home);
+            bathTowel->setPosition(P({629, 391}, {629, 511}));
             break;
         }
         default: break;
@@ -320,9 +316,7 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
 
 void Bathroom::putBack(int tool) {
     FoamTool& held = foamTool(tool);
-    const auto home = [this](Home place) {
-        return IsTabletSize() ? P(place.tablet.x, place.tablet.y) : P(place.point.x, place.point.y);
-    };
+    const auto home = [this](Home place) { return P(place.point, place.tablet); };
     switch (tool) {
         case Soap:
             held.tool->setZ(2);
@@ -516,7 +510,7 @@ void Bathroom::wrap() {
     step = Locked;
     bathTowel->setVisible(false);
     dryBaby->setPicture("After_shawer_Baby_2.png");
-    const Vec2 reward = IsTabletSize() ? P(360, 490) : P(360, 340);
+    const Vec2 reward = P({360, 340}, {360, 490});
     run(wait(0.5), burst(reward, "explosion_0.plist"), sound("particle.mp3"), praise(), wait(1.0),
         call(&Bathroom::StartAfterAnim));
 }

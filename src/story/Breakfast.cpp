@@ -37,8 +37,7 @@ void Breakfast::buildRoom() {
     targetHand->run(bob(P(663, 439), P(673, 439)));
     add("BagChair.png", {.at = P(154, 306), .scale = m, .z = 4});
     add("Cmplt_Bag_Empty.png", {.at = P(130, 370), .scale = 0.3 * m, .z = 5});
-    const Vec2 next = IsTabletSize() ? P(1000, 710) : P(1073, 590);
-    nextBtn = add("BT_Back.png", {.at = next, .scale = 1.2 * m, .z = 11, .hidden = true});
+    nextBtn = add("BT_Back.png", {.at = P({1073, 590}, {1000, 710}), .scale = 1.2 * m, .z = 11, .hidden = true});
     nextBtn->run(pulse(0.9 * m, m, 0.2));
 }
 
