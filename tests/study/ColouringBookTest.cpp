@@ -14,9 +14,9 @@ constexpr Color red{231, 29, 20};
 constexpr Color cyan{1, 238, 251};
 constexpr const char* tapSound = "sound 10 - tools selcet.mp3";
 
-bool isNear(Color seen, Color expected, int slack = 3) {
-    return std::abs(seen.red - expected.red) <= slack && std::abs(seen.green - expected.green) <= slack &&
-           std::abs(seen.blue - expected.blue) <= slack;
+// What the device may round a painted colour to.
+bool isNear(Color seen, Color expected) {
+    return kiboo::isNear(seen, expected, 3);
 }
 
 // A colouring book in a window that is really drawn, so that its pixels can be read.

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/Director.h"
@@ -33,6 +34,11 @@ std::ostream& operator<<(std::ostream& out, Vec2 point) {
 
 std::ostream& operator<<(std::ostream& out, Color color) {
     return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
+}
+
+bool isNear(Color seen, Color expected, int slack) {
+    return std::abs(seen.red - expected.red) <= slack && std::abs(seen.green - expected.green) <= slack &&
+           std::abs(seen.blue - expected.blue) <= slack;
 }
 
 Play::Play(const Options& options) : Replay(drawn(options)), window(options.size) {}

@@ -23,6 +23,9 @@ using InEveryWindow = testing::TestWithParam<Size>;
 #define INSTANTIATE_IN_EVERY_WINDOW(Suite) \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(everyWindow), testing::PrintToStringParamName())
 
+/// Whether each of the colour's channels is within `slack` of the expected one's.
+bool isNear(Color seen, Color expected, int slack);
+
 MATCHER_P2(IsNear, point, distance, "") {
     return (arg - point).length() <= distance;
 }

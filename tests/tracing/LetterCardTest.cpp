@@ -9,8 +9,7 @@ constexpr Color firstCrayon{0, 24, 255};
 
 bool inCrayon(Color seen) {
     constexpr int slack = 90;  // the soft edges of the letters count too, so that touching letters join
-    return std::abs(seen.red - firstCrayon.red) <= slack && std::abs(seen.green - firstCrayon.green) <= slack &&
-           std::abs(seen.blue - firstCrayon.blue) <= slack;
+    return isNear(seen, firstCrayon, slack);
 }
 
 // The box round every pixel in the crayon's colour that joins, through others no more than `gap` pixels apart, a pixel
