@@ -5,6 +5,10 @@
 namespace kiboo {
 
 Workers::Workers(unsigned count) : threads(count) {
+    // SDL works out what the processor can do the first time that it is asked, without a lock: asked from two threads
+    // at once, it can keep a list that lacks SSE2, and then its audio converters refuse every sound for the rest of
+    // the run. Asked here first, before any thread of ours starts, it is settled once.
+    SDL_SIMDGetAlignment();
     for (std::jthread& thread : threads) thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
