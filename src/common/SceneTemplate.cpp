@@ -40,12 +40,19 @@ void SceneTemplate::SoundCheck() {
 }
 
 void SceneTemplate::preload(const std::vector<std::string>& files) {
+    std::vector<PicturePtr> fetched = fetchAhead(files);
+    preloaded.insert(preloaded.end(), std::make_move_iterator(fetched.begin()), std::make_move_iterator(fetched.end()));
+}
+
+std::vector<PicturePtr> SceneTemplate::fetchAhead(const std::vector<std::string>& files) {
     TextureCache& textures = services().textures;
     const TextureCache::Ahead ahead(textures);
+    std::vector<PicturePtr> fetched;
     for (const std::string& file : files) {
         const std::string& picture = file.ends_with(".plist") ? textures.particles(file).picture : file;
-        if (!picture.empty()) preloaded.push_back(textures.picture(picture));
+        if (!picture.empty()) fetched.push_back(textures.picture(picture));
     }
+    return fetched;
 }
 
 void SceneTemplate::onTouchesBegan(Touches touches) {

@@ -35,6 +35,8 @@ public:
     Sprite* addBackground(const std::string& file, int z = 0);
     /// Has pictures and particle files decoded before they are shown, and keeps them while the scene lives.
     void preload(const std::vector<std::string>& files);
+    /// Has them decoded as `preload` does, and keeps them only while the caller keeps what it returns.
+    static std::vector<PicturePtr> fetchAhead(const std::vector<std::string>& files);
 
     void TouchEnable(bool enabled) { setTouchEnabled(enabled); }
     static void CallSound(const std::string& file) { audio().playEffect(file); }

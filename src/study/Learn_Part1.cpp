@@ -134,22 +134,17 @@ void Learn_Part1::CallNextLevel() {
 // The pictures of this card, then of the cards on either side, are fetched before a page can turn, in the 3 s that
 // the page buttons wait; those of cards further off are let go, so that all 26 are never held at once.
 void Learn_Part1::keepCardsAround(int card) {
-    TextureCache& textures = services().textures;
-    std::vector<PicturePtr> kept;
-    {
-        const TextureCache::Ahead ahead(textures);
-        for (const int k : {card, card + 1, card - 1}) {
-            if (k < 1 || k > letterCount) continue;
-            const Flashcard& near = flashcards.at(k - 1);
-            const char letter = static_cast<char>('A' + k - 1);
-            for (size_t frame = 0; frame < near.frameCount(); ++frame)
-                kept.push_back(textures.picture(near.frames.at(frame)));
-            kept.push_back(textures.picture(letterFile("capital _", letter)));
-            kept.push_back(textures.picture(letterFile("small_", letter)));
-        }
+    std::vector<std::string> files;
+    for (const int k : {card, card + 1, card - 1}) {
+        if (k < 1 || k > letterCount) continue;
+        const Flashcard& near = flashcards.at(k - 1);
+        const char letter = static_cast<char>('A' + k - 1);
+        files.insert(files.end(), near.frames.begin(), near.frames.begin() + near.frameCount());
+        files.push_back(letterFile("capital _", letter));
+        files.push_back(letterFile("small_", letter));
     }
-    cardsAround = std::move(kept);
-    textures.keepWithinBudget();
+    cardsAround = fetchAhead(files);
+    services().textures.keepWithinBudget();
 }
 
 void Learn_Part1::turnBackground() {
