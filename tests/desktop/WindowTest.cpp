@@ -136,10 +136,7 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
 TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
     const VirtualDisplay display({1800, 1000});
     const TemporaryFolder home;
-    const Outcome started = display.run("HOME=" + home.path.string() + " " KIBOO_BUILD_DIR "/kiboo >" +
-                                        (home.path / "log").string() + " 2>&1 & echo $!");
-    const int pid = std::stoi(started.output);
-    ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
+    const int pid = startIn(display, home, "");
     ASSERT_EQ(display.run("xdotool search --name Kiboo windowmove %1 0 0 windowsize %1 1704 960").status, 0);
 
     // Half as large again: the play button's centre, and a stretch of the title's sky beside the window's edge.
