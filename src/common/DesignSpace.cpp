@@ -1,13 +1,6 @@
 #include "common/DesignSpace.h"
 
 namespace kiboo {
-namespace {
-
-bool isOneOf(float side, std::initializer_list<float> sides) {
-    return std::ranges::find(sides, side) != sides.end();
-}
-
-}  // namespace
 
 DesignSpace::DesignSpace(Size window, int tabletOffsetY)
     : winSize(window),
@@ -23,12 +16,11 @@ Vec2 DesignSpace::GetPositionMinCompress(Vec2 point) const {
 }
 
 bool DesignSpace::IsTabletSize() const {
-    return hasTabletShape() && (isOneOf(winSize.width, {1024, 2048}) || isOneOf(winSize.height, {768, 1536}));
+    return hasTabletShape();
 }
 
 bool DesignSpace::IsTabletSizeWide() const {
-    return hasTabletShape() &&
-           (isOneOf(winSize.width, {1024, 2048, 1536, 768}) || isOneOf(winSize.height, {2048, 1024, 768}));
+    return hasTabletShape();
 }
 
 }  // namespace kiboo

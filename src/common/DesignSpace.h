@@ -31,6 +31,7 @@ public:
 
     /// Whether the window is about 4:3, or taller. 1366 x 768 has a tablet's height, but no room for a tablet's lift.
     bool hasTabletShape() const { return winSize.height >= 0.74 * winSize.width; }
+    /// A window of a tablet's shape is laid out as a tablet, whatever its size.
     bool IsTabletSize() const;
     bool IsTabletSizeWide() const;
 

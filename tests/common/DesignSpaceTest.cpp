@@ -11,8 +11,8 @@ struct Window {
 };
 
 // 1366 x 768 and 1024 x 600 have a tablet's height or width but not its shape: lifting them put heads, and the
-// breakfast's only way forward, out of the window.
-constexpr std::array<Window, 8> windows{{
+// breakfast's only way forward, out of the window. A window of a tablet's shape is one at any size, 5:4 too.
+constexpr std::array<Window, 11> windows{{
     {{1136, 640}, false, {568, 320}},
     {{2400, 1080}, false, {1200, 540}},
     {{1280, 800}, false, {640, 360.5634}},
@@ -21,6 +21,9 @@ constexpr std::array<Window, 8> windows{{
     {{1024, 768}, true, {512, 288.4507 + 70}},
     {{2048, 1536}, true, {1024, 576.9014 + 70}},
     {{1024, 1366}, true, {512, 288.4507 + 70}},
+    {{1280, 1024}, true, {640, 360.5634 + 70}},
+    {{2732, 2048}, true, {1366, 769.5775 + 70}},
+    {{1440, 1080}, true, {720, 405.6338 + 70}},
 }};
 
 TEST(DesignSpace, LiftsOnlyTabletShapedWindowsAndKeepsTheFrameCentredAcross) {

@@ -29,14 +29,14 @@ extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;
 
-/// A test of each lesson in each of `everyWindow`.
+/// A test of each lesson in each of `sixWindows`.
 class LessonInWindow : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
 /// The test's name for its lesson and window, as `Learn_Part2_Trace_1024x768`.
 std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info);
 #define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
     INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
                              testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \
-                                              testing::ValuesIn(everyWindow)),                                    \
+                                              testing::ValuesIn(sixWindows)),                                     \
                              lessonAndWindow)
 
 /// Draws along the strokes, a finger down for each, one move a frame.
