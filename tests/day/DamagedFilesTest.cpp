@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <sstream>
 
 #include "day/Day.h"
@@ -118,12 +119,11 @@ std::string describe(const fs::path& path) {
     return seen.str();
 }
 
-// The game played from a script as an ordinary user, for whom permissions count, in a child of its own whose time and
-// memory are bounded: a game that waits or reads for ever fails the test, not the machine.
-Outcome playAsAUser(const fs::path& data, const std::string& script) {
-    const bool root = getuid() == 0;
-    if (root) shell("chown -hR nobody:nogroup " + data.string());
-    const std::string user = root ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+// The game played from a script in a child of its own whose time and memory are bounded, so that a game that waits or
+// reads for ever fails the test, not the machine. Run by root, it plays as nobody, for whom permissions count.
+Outcome playInAChild(const fs::path& data, const std::string& script, bool asNobody) {
+    if (asNobody) shell("chown -hR nobody:nogroup " + data.string());
+    const std::string user = asNobody ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
 #ifdef __SANITIZE_ADDRESS__
     const std::string bounded = "env ASAN_OPTIONS=$ASAN_OPTIONS:hard_rss_limit_mb=4000 timeout 120 ";
 #else
@@ -131,6 +131,12 @@ Outcome playAsAUser(const fs::path& data, const std::string& script) {
 #endif
     return shell("printf '" + script + "' | " + user + "env HOME=" + data.string() + " " + bounded +
                  KIBOO_BUILD_DIR "/kiboo-replay --data " + data.string() + " -");
+}
+
+// Whether root can play the game as nobody here: nobody must be able to reach the build and its sources.
+bool nobodyCanPlay() {
+    const TemporaryFolder data;
+    return playInAChild(data.path, "wait 0.1\\n", true).status == 0;
 }
 
 // Where the last dump showed a picture: left, bottom, right, top.
@@ -160,6 +166,7 @@ struct OddSettings {
     const char* what;
     void (*make)(const fs::path& file);
     bool readable;  ///< its values count
+    bool forRootToo = true;
 };
 
 // A settings file that the game cannot or may not replace is named in one line and stays as it was, whatever the game
@@ -171,7 +178,7 @@ TEST(BadSettingsFilesInPlay, AreNamedAndLeftAsTheyAreWhileTheGamePlaysOn) {
              writeFile(file, storedSettings);
              fs::permissions(file, fs::perms::none);
          },
-         false},
+         false, false},
         {"read-only",
          [](const fs::path& file) {
              writeFile(file, storedSettings);
@@ -187,15 +194,22 @@ TEST(BadSettingsFilesInPlay, AreNamedAndLeftAsTheyAreWhileTheGamePlaysOn) {
          },
          false},
     };
+    const bool root = getuid() == 0;
+    const bool asNobody = root && nobodyCanPlay();
     for (const OddSettings& settings : odd) {
         SCOPED_TRACE(settings.what);
+        if (root && !asNobody && !settings.forRootToo) {
+            std::cout << "Not tried: " << settings.what << ", which root reads all the same, as nobody cannot reach "
+                      << KIBOO_BUILD_DIR << '\n';
+            continue;
+        }
         const TemporaryFolder data;
         const fs::path file = data.path / "settings.json";
         settings.make(file);
         const std::string before = describe(file);
 
         // The playground menu stores whose turn its hint is when the game ends.
-        const Outcome played = playAsAUser(data.path, "open SecLevelScreen\\nwait 5\\ndump\\n");
+        const Outcome played = playInAChild(data.path, "open SecLevelScreen\\nwait 5\\ndump\\n", asNobody);
         EXPECT_EQ(played.status, 0) << played.output;
         EXPECT_THAT(played.output, HasSubstr("scene\tSecLevelScreen"));
         std::vector<std::string> named;
