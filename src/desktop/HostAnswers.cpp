@@ -10,6 +10,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/Files.h"
+
 namespace kiboo {
 namespace fs = std::filesystem;
 namespace {
@@ -35,16 +37,6 @@ std::string nameFor(std::time_t when, int copy) {
     std::array<char, 32> stamp{};
     std::strftime(stamp.data(), stamp.size(), "%Y-%m-%d %H.%M.%S", &local);
     return "Kiboo " + std::string(stamp.data()) + (copy > 1 ? " (" + std::to_string(copy) + ")" : "") + ".png";
-}
-
-bool writeAll(int file, const std::string& bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<size_t>(written);
-    }
-    return ::fsync(file) == 0;
 }
 
 std::nullopt_t cannotKeep(const fs::path& folder, const std::string& why) {
@@ -80,7 +72,7 @@ std::optional<fs::path> keepPicture(const fs::path& picture, const fs::path& fol
         const int file = ::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (file < 0 && errno == EEXIST) continue;
         if (file < 0) return cannotKeep(folder, std::strerror(errno));
-        const bool whole = writeAll(file, bytes.str());
+        const bool whole = writeAndSync(file, bytes.str());
         const int writeError = errno;
         ::close(file);
         if (whole) return kept;

@@ -13,12 +13,13 @@ namespace {
 
 using namespace kiboo;
 
-constexpr const char* usage = R"(usage: kiboo [--size WxH] [--fullscreen]
+constexpr const char* usage = R"(usage: kiboo [--size WxH] [--fullscreen] [--debug]
 
 A day with a little girl, for children of two to five. Play with a finger or the mouse.
 
   --size WxH     the window's size in pixels (1136x640 if left out)
   --fullscreen   fill the screen
+  --debug        print the game's debug lines
   --help         show this
   --version      show the version
 )";
@@ -35,8 +36,11 @@ int main(int argc, char** argv) try {
         }
         if (word == "--fullscreen") {
             options.screen = Machine::Screen::Fullscreen;
+        } else if (word == "--debug") {
+            showDebugLines();
         } else if (word == "--size") {
-            options.size = parseWindowSize(++i < argc ? argv[i] : "");
+            if (++i == argc) throw std::runtime_error("the window size is missing after --size: give WxH");
+            options.size = parseWindowSize(argv[i]);
         } else {
             throw std::runtime_error("unknown option \"" + word + "\": see kiboo --help");
         }

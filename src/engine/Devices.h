@@ -56,7 +56,7 @@ public:
     virtual std::optional<std::string> readAsset(const std::string& file) = 0;
     /// From the player's data folder; a file that is not there is no problem.
     virtual std::optional<std::string> readData(const std::string& file) = 0;
-    /// Replaces the file wholly or not at all.
+    /// Replaces the file wholly or not at all. One that was found unfit to replace when it was read stays as it is.
     virtual bool writeData(const std::string& file, const std::string& bytes) = 0;
 };
 

@@ -1,8 +1,12 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 #include "engine/Problems.h"
 #include "platform/Sdl.h"
@@ -13,6 +17,22 @@ namespace {
 
 using SdlString = SdlOwned<char, SDL_free>;
 
+// Closes a file descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return number; }
+
+private:
+    int number;
+};
+
 std::optional<std::string> readWhole(const fs::path& path) {
     std::error_code ignored;
     if (fs::is_directory(path, ignored)) return std::nullopt;
@@ -22,11 +42,54 @@ std::optional<std::string> readWhole(const fs::path& path) {
     return std::string(bytes.get(), length);
 }
 
-std::error_code writeToDisk(const fs::path& path, const std::string& bytes) {
-    const SdlOwned<FILE, fclose> file{fopen(path.c_str(), "wb")};
-    const bool written = file && fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return {written ? 0 : errno, std::generic_category()};
+// Reads at most `limit + 1` bytes, so that a file that grows while it is read is still found too large.
+bool readUpTo(int file, size_t limit, std::string& bytes) {
+    std::array<char, 8192> buffer{};
+    while (bytes.size() <= limit) {
+        const ssize_t got = ::read(file, buffer.data(), std::min(buffer.size(), limit + 1 - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        bytes.append(buffer.data(), static_cast<size_t>(got));
+    }
+    return true;
+}
+
+// What a data file held, and why it must be left as it is, if it must.
+struct Found {
+    std::optional<std::string> bytes;
+    std::string trouble;
+};
+
+Found readDataFile(const fs::path& path) {
+    // Opened without waiting, so that a pipe at the name cannot hold the game up.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+    const auto without = [&](const std::string& why) { return Found{std::nullopt, why}; };
+    if (file.get() < 0) return without(std::string("cannot be read (") + std::strerror(errno) + ")");
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return without("is not a plain file");
+    std::string bytes;
+    if (!readUpTo(file.get(), largestDataFile, bytes)) {
+        return without(std::string("cannot be read (") + std::strerror(errno) + ")");
+    }
+    if (bytes.size() > largestDataFile) return without("is far larger than any the game writes");
+    const bool writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+    return {std::move(bytes), writable ? "" : "is read-only"};
+}
+
+// Made anew under a name of its own: a link or a file already there is never written through or taken over.
+int createUnfinished(const fs::path& folder, const std::string& file, fs::path& unfinished) {
+    constexpr int tries = 100;
+    for (int copy = 0; copy < tries; ++copy) {
+        std::string name = file;
+        name.append(".").append(std::to_string(getpid()));
+        if (copy > 0) name.append("-").append(std::to_string(copy));
+        unfinished = folder / name.append(".part");
+        const int made = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (made >= 0 || errno != EEXIST) return made;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -39,8 +102,24 @@ fs::path usualAssetFolder() {
 }
 
 fs::path usualDataFolder() {
-    const SdlString folder{SDL_GetPrefPath("", "kiboo")};
-    return folder ? folder.get() : "";
+    // Only an absolute path counts: an empty or relative one is as good as none.
+    const auto absolute = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value == '/' ? fs::path(value) : fs::path();
+    };
+    if (const fs::path data = absolute("XDG_DATA_HOME"); !data.empty()) return data / "kiboo";
+    const fs::path home = absolute("HOME");
+    return home.empty() ? home : home / ".local" / "share" / "kiboo";
+}
+
+bool writeAndSync(int file, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return ::fsync(file) == 0;
 }
 
 std::optional<std::string> Files::readAsset(const std::string& file) {
@@ -50,7 +129,15 @@ std::optional<std::string> Files::readAsset(const std::string& file) {
 }
 
 std::optional<std::string> Files::readData(const std::string& file) {
-    return dataFolder.empty() ? std::nullopt : readWhole(dataFolder / file);
+    if (dataFolder.empty()) return std::nullopt;
+    const fs::path path = dataFolder / file;
+    Found found = readDataFile(path);
+    if (!found.trouble.empty()) {
+        kept.insert(file);
+        reportProblem(path.string() + " " + found.trouble + ": the game leaves it as it is" +
+                      (found.bytes ? ", and keeps what changes until it ends" : ", and plays on without it"));
+    }
+    return std::move(found.bytes);
 }
 
 bool Files::writeData(const std::string& file, const std::string& bytes) {
@@ -58,15 +145,22 @@ bool Files::writeData(const std::string& file, const std::string& bytes) {
         reportProblem("cannot write " + file + ": no data folder could be made");
         return false;
     }
+    // Said so when it was read.
+    if (kept.contains(file)) return false;
     const fs::path path = dataFolder / file;
-    const fs::path unfinished = dataFolder / (file + "." + std::to_string(getpid()) + ".part");
+    fs::path unfinished;
     std::error_code error;
     fs::create_directories(dataFolder, error);
-    if (!error) error = writeToDisk(unfinished, bytes);
+    if (!error) {
+        const Descriptor made(createUnfinished(dataFolder, file, unfinished));
+        if (made.get() < 0 || !writeAndSync(made.get(), bytes)) error = {errno, std::generic_category()};
+        if (made.get() < 0) unfinished.clear();
+    }
+    // A link at the file's own name is replaced, not followed.
     if (!error) fs::rename(unfinished, path, error);
     if (!error) return true;
     reportProblem("cannot write " + path.string() + ": " + error.message());
-    fs::remove(unfinished, error);
+    if (!unfinished.empty()) fs::remove(unfinished, error);
     return false;
 }
 

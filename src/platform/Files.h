@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "engine/Devices.h"
 
@@ -8,8 +9,14 @@ namespace kiboo {
 
 /// The assets beside the program, or where an installation puts them.
 std::filesystem::path usualAssetFolder();
-/// The user's standard data folder for the game; empty when there is none.
+/// The game's folder in the user's data folder, $XDG_DATA_HOME/kiboo or ~/.local/share/kiboo; empty if there is none.
 std::filesystem::path usualDataFolder();
+
+/// Writes every byte to the open file and waits until they are on the disk; errno says why it could not.
+bool writeAndSync(int file, const std::string& bytes);
+
+/// Far beyond any file that the game writes into its data folder.
+inline constexpr size_t largestDataFile = 64 * 1024;
 
 class Files final : public Storage {
 public:
@@ -17,12 +24,15 @@ public:
         : assetFolder(std::move(assetFolder)), dataFolder(std::move(dataFolder)) {}
 
     std::optional<std::string> readAsset(const std::string& file) override;
+    /// Reads only a plain file, of at most `largestDataFile` bytes. One that is there but cannot be used, or that is
+    /// read-only, is reported once and then left as it is for the whole run: `writeData` refuses to replace it.
     std::optional<std::string> readData(const std::string& file) override;
     bool writeData(const std::string& file, const std::string& bytes) override;
 
 private:
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
+    std::set<std::string> kept;
 };
 
 }  // namespace kiboo

@@ -54,8 +54,11 @@ Size parseWindowSize(const std::string& text) {
     return {width, height};
 }
 
-void logDebug(const std::string& tag, const std::string& line) {
+void showDebugLines() {
     SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
+}
+
+void logDebug(const std::string& tag, const std::string& line) {
     SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s: %s", tag.c_str(), line.c_str());
 }
 

@@ -14,6 +14,8 @@ namespace kiboo {
 /// Reads "1136x640". Throws `std::runtime_error` for anything that is no size a window can have.
 Size parseWindowSize(const std::string& text);
 
+/// Debug lines are left out of the log unless this was called first.
+void showDebugLines();
 /// One debug line in the system's log.
 void logDebug(const std::string& tag, const std::string& line);
 

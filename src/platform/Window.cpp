@@ -1,5 +1,10 @@
 #include "platform/Window.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Problems.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
@@ -42,6 +47,30 @@ bool fellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+std::string said(Size size) {
+    return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+}
+
+// The window's place, centred in what the first display leaves free of panels, and made smaller, of the same shape,
+// where it would not fit: a window partly off the screen may have its back button out of reach.
+SDL_Rect placeOnScreen(Size& wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    }
+    const float shrink =
+        std::min({1.0F, static_cast<float>(usable.w) / wanted.width, static_cast<float>(usable.h) / wanted.height});
+    if (shrink < 1) {
+        const Size fitted{std::min(static_cast<float>(usable.w), std::round(wanted.width * shrink)),
+                          std::min(static_cast<float>(usable.h), std::round(wanted.height * shrink))};
+        reportProblem("a window of " + said(wanted) + " does not fit on the screen: it opens at " + said(fitted) +
+                      ", of the same shape");
+        wanted = fitted;
+    }
+    return {usable.x + (usable.w - static_cast<int>(wanted.width)) / 2,
+            usable.y + (usable.h - static_cast<int>(wanted.height)) / 2, 0, 0};
+}
+
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -61,6 +90,8 @@ Window::Window(const SurfaceAttributes& surface, Size wanted, Kind kind)
     request(surface);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    if (kind == Kind::Framed) place = placeOnScreen(wanted);
     if (SDL_DisplayMode desktop; kind == Kind::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         wanted = {desktop.w, desktop.h};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -68,8 +99,7 @@ Window::Window(const SurfaceAttributes& surface, Size wanted, Kind kind)
     pictureSize = wanted;
     const auto width = static_cast<int>(wanted.width);
     const auto height = static_cast<int>(wanted.height);
-    window.reset(
-        SDL_CreateWindow(surface.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    window.reset(SDL_CreateWindow(surface.title.c_str(), place.x, place.y, width, height, flags));
     if (!window) fail("cannot open a window");
 
     const Uint32 vsync = kind == Kind::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;

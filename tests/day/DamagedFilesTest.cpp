@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
+
 #include "day/Day.h"
 #include "engine/Services.h"
 #include "platform/Files.h"
@@ -96,6 +102,134 @@ TEST(BadAssetsInPlay, ADamagedSettingsFileIsWrittenAnew) {
     play.tapOn("PLay_BT.png");
     play.waitForScene("LevelScreen", 3);
     EXPECT_THAT(readFile(data.path / "settings.json"), HasSubstr("\"SoundOn\": true"));
+}
+
+namespace fs = std::filesystem;
+
+constexpr const char* storedSettings = R"({"SoundOn":true,"level1":2})";
+
+// What a file is, to tell whether anything changed it.
+std::string describe(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    std::ostringstream seen;
+    seen << int(status.type()) << " mode " << std::oct << unsigned(status.permissions()) << std::dec;
+    if (fs::is_symlink(status)) seen << " to " << fs::read_symlink(path).string();
+    if (fs::is_regular_file(status)) seen << " of " << fs::file_size(path) << " bytes";
+    if (fs::is_regular_file(status) && fs::file_size(path) < 1000) seen << ": " << readFile(path);
+    return seen.str();
+}
+
+// The game played from a script in a child of its own whose time and memory are bounded, so that a game that waits or
+// reads for ever fails the test, not the machine. Run by root, it plays as nobody, for whom permissions count.
+Outcome playInAChild(const fs::path& data, const std::string& script, bool asNobody) {
+    if (asNobody) shell("chown -hR nobody:nogroup " + data.string());
+    const std::string user = asNobody ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+#ifdef __SANITIZE_ADDRESS__
+    const std::string bounded = "env ASAN_OPTIONS=$ASAN_OPTIONS:hard_rss_limit_mb=4000 timeout 120 ";
+#else
+    const std::string bounded = "prlimit --as=8000000000 timeout 120 ";
+#endif
+    return shell("printf '" + script + "' | " + user + "env HOME=" + data.string() + " " + bounded +
+                 KIBOO_BUILD_DIR "/kiboo-replay --data " + data.string() + " -");
+}
+
+// Whether root can play the game as nobody here: nobody must be able to reach the build and its sources.
+bool nobodyCanPlay() {
+    const TemporaryFolder data;
+    return playInAChild(data.path, "wait 0.1\\n", true).status == 0;
+}
+
+// Where the last dump showed a picture: left, bottom, right, top.
+std::optional<std::array<float, 4>> boxOf(const std::string& output, const std::string& file) {
+    std::optional<std::array<float, 4>> box;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string time;
+        std::string kind;
+        std::string name;
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+        std::getline(words, time, '\t');
+        std::getline(words, kind, '\t');
+        std::getline(words, name, '\t');
+        if (kind == "sprite" && name == file && words >> x >> y >> width >> height) {
+            box = std::array{x, y, x + width, y + height};
+        }
+    }
+    return box;
+}
+
+struct OddSettings {
+    const char* what;
+    void (*make)(const fs::path& file);
+    bool readable;  ///< its values count
+    bool forRootToo = true;
+};
+
+// A settings file that the game cannot or may not replace is named in one line and stays as it was, whatever the game
+// changes; the game plays on, with what it could read, and nothing waits for a pipe or reads without end.
+TEST(BadSettingsFilesInPlay, AreNamedAndLeftAsTheyAreWhileTheGamePlaysOn) {
+    const std::vector<OddSettings> odd{
+        {"unreadable",
+         [](const fs::path& file) {
+             writeFile(file, storedSettings);
+             fs::permissions(file, fs::perms::none);
+         },
+         false, false},
+        {"read-only",
+         [](const fs::path& file) {
+             writeFile(file, storedSettings);
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         true},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, false},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, false},
+        {"a hundred megabytes",
+         [](const fs::path& file) {
+             writeFile(file, storedSettings);
+             fs::resize_file(file, 100 << 20);
+         },
+         false},
+    };
+    const bool root = getuid() == 0;
+    const bool asNobody = root && nobodyCanPlay();
+    for (const OddSettings& settings : odd) {
+        SCOPED_TRACE(settings.what);
+        if (root && !asNobody && !settings.forRootToo) {
+            std::cout << "Not tried: " << settings.what << ", which root reads all the same, as nobody cannot reach "
+                      << KIBOO_BUILD_DIR << '\n';
+            continue;
+        }
+        const TemporaryFolder data;
+        const fs::path file = data.path / "settings.json";
+        settings.make(file);
+        const std::string before = describe(file);
+
+        // The playground menu stores whose turn its hint is when the game ends.
+        const Outcome played = playInAChild(data.path, "open SecLevelScreen\\nwait 5\\ndump\\n", asNobody);
+        EXPECT_EQ(played.status, 0) << played.output;
+        EXPECT_THAT(played.output, HasSubstr("scene\tSecLevelScreen"));
+        std::vector<std::string> named;
+        std::istringstream lines(played.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("settings.json") != std::string::npos) named.push_back(line);
+        }
+        EXPECT_THAT(named, testing::ElementsAre(HasSubstr("leaves it as it is")));
+        EXPECT_EQ(describe(file), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.path), fs::directory_iterator()), 1) << "a file left over";
+        if (settings.readable) {
+            const auto hand = boxOf(played.output, "Hand1.png");
+            const auto slide = boxOf(played.output, "Lasarpati_level_2.png");
+            ASSERT_TRUE(hand && slide) << played.output;
+            const float x = ((*hand)[0] + (*hand)[2]) / 2;
+            const float y = ((*hand)[1] + (*hand)[3]) / 2;
+            EXPECT_TRUE(x > (*slide)[0] && x < (*slide)[2] && y > (*slide)[1] && y < (*slide)[3])
+                << "the hint is not at the slide, whose turn the file says it is";
+        }
+    }
 }
 
 }  // namespace

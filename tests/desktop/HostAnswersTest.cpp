@@ -1,4 +1,5 @@
 #include "desktop/HostAnswers.h"
+#include "platform/Files.h"
 #include "support/Play.h"
 
 namespace kiboo {
@@ -77,6 +78,25 @@ TEST(DesktopPictures, AreKeptInThePicturesFolderThatTheUserNamed) {
     fs::create_directories(folders.path / "config");
     writeFile(folders.path / "config" / "user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(usualPicturesFolder(), folders.path / "Bilder");
+}
+
+// Only an absolute XDG_DATA_HOME counts: an empty or a relative one is as good as none.
+TEST(DesktopData, IsKeptInTheDataFolderThatTheUserNamedWhenItIsAbsolute) {
+    const TemporaryFolder home;
+    const Setting homeIs("HOME", home.path);
+    const std::vector<std::pair<std::optional<fs::path>, fs::path>> named{
+        {std::nullopt, home.path / ".local/share/kiboo"},
+        {"", home.path / ".local/share/kiboo"},
+        {"data", home.path / ".local/share/kiboo"},
+        {home.path / "mine", home.path / "mine/kiboo"},
+    };
+    for (const auto& [folder, used] : named) {
+        SCOPED_TRACE(folder.value_or("unset"));
+        const Setting dataIs("XDG_DATA_HOME", folder.value_or(""));
+        if (!folder) unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(usualDataFolder() / "settings.json", used / "settings.json");
+    }
+    EXPECT_FALSE(fs::exists(home.path / ".local")) << "made before anything was written";
 }
 
 TEST(DesktopPictures, AreTakenFromTheGamesDataFolderWhenTheGameHandsOneOver) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -80,9 +81,10 @@ TitleAndNext clickPlay(const VirtualDisplay& display, int x, int y) {
 
 // Starts the game on the display with a home of its own and the environment given, and waits for its window. Returns
 // its process.
-int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const std::string& environment) {
+int startIn(const VirtualDisplay& display, const TemporaryFolder& home, const std::string& environment,
+            const std::string& options = "") {
     const Outcome started =
-        display.run("HOME=" + home.path.string() + " " + environment + " " KIBOO_BUILD_DIR "/kiboo >" +
+        display.run("HOME=" + home.path.string() + " " + environment + " " KIBOO_BUILD_DIR "/kiboo " + options + " >" +
                     (home.path / "log").string() + " 2>&1 & echo $!");
     const int pid = std::stoi(started.output);
     if (display.run("timeout 20 xdotool search --sync --onlyvisible --name Kiboo").status != 0) {
@@ -146,6 +148,48 @@ TEST(DesktopWindow, KeepsItsPictureAndItsClicksTrueWhenResized) {
     const auto at = [&](const Shot& shot, int x, int y) { return shot.rgba[4 * (y * int(shot.size.width) + x) + 2]; };
     EXPECT_GT(at(title, 1700, 20), 150) << "the picture does not reach the window's right edge";
     EXPECT_EQ(at(title, 1750, 20), 0) << "the window did not take its new size";
+}
+
+// A window asked for larger than the screen opens smaller, of the same shape, wholly on the screen, and says so in one
+// line: a real click on its play button, where the screen shows it, opens the chapter menu.
+TEST(DesktopWindow, FitsOnTheScreenWhenAskedForALargerWindow) {
+    const Size screen{2800, 2100};
+    const Vec2 button = Play("MainMenu", {.size = screen}).centreOf("PLay_BT.png");
+    const VirtualDisplay display(screen);
+    const TemporaryFolder home;
+    const int pid = startIn(display, home, "SDL_AUDIODRIVER=dummy", "--size 4000x3000");
+    const Outcome placed = display.run("xdotool search --name Kiboo getwindowgeometry --shell %1");
+    const auto [title, chapters] =
+        clickPlay(display, static_cast<int>(button.x), static_cast<int>(screen.height - button.y));
+    kill(pid, SIGTERM);
+
+    std::map<std::string, int> geometry;
+    std::istringstream lines(placed.output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos) geometry[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+    }
+    EXPECT_EQ(geometry["X"], 0) << placed.output;
+    EXPECT_EQ(geometry["Y"], 0);
+    EXPECT_EQ(geometry["WIDTH"], 2800);
+    EXPECT_EQ(geometry["HEIGHT"], 2100);
+    EXPECT_GT(changeBetween(title, chapters), 0.3) << "the click missed the play button";
+    const std::string log = readFile(home.path / "log");
+    EXPECT_THAT(linesWith(log, "kiboo"),
+                testing::ElementsAre(
+                    testing::HasSubstr("a window of 4000x3000 does not fit on the screen: it opens at 2800x2100")))
+        << log;
+}
+
+// With XDG_DATA_HOME set but empty the settings are kept where they are when it is unset, not at the disk's root.
+TEST(DesktopWindow, KeepsItsSettingsInTheHomeWhenXdgDataHomeIsEmpty) {
+    const VirtualDisplay display({1136, 640});
+    const TemporaryFolder home;
+    const int pid = startIn(display, home, "XDG_DATA_HOME=");
+    const auto settings = home.path / ".local/share/kiboo/settings.json";
+    for (int tries = 0; tries < 100 && !std::filesystem::exists(settings); ++tries) std::this_thread::sleep_for(50ms);
+    kill(pid, SIGTERM);
+    EXPECT_THAT(readFile(settings), testing::HasSubstr("\"SoundOn\": true"));
 }
 
 // With no sound to be had, whether SDL has no such driver or its device cannot be opened, the game says so in one line

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "common/GameIndices.h"
 #include "study/ColouringBook.h"
@@ -21,8 +24,8 @@ bool isNear(Color seen, Color expected) {
 
 // A colouring book in a window that is really drawn, so that its pixels can be read.
 struct Book : Play {
-    explicit Book(Size window, const std::string& book = "PlayArea_Fruit")
-        : Play(book, {.size = window, .screen = Machine::Screen::Offscreen}) {}
+    explicit Book(Size window, const std::string& book = "PlayArea_Fruit", const std::filesystem::path& data = {})
+        : Play(book, {.size = window, .screen = Machine::Screen::Offscreen, .dataFolder = data}) {}
 
     // A point of the page, in design units from the middle of the board's opening.
     Vec2 onPage(double x, double y) const { return space().raw(568, 340) + Vec2{x, y} * space().m; }
@@ -112,8 +115,29 @@ TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheC
     EXPECT_TRUE(book.sees("Color_Pencil1.png"));
 }
 
-// The earlier picture stays whole when the disk is full; nothing is handed to the host, and the child loses nothing.
-TEST(ColouringShare, OnAFullDiskSaysWhyKeepsTheEarlierFileAndThePainting) {
+// No file of this process may grow past a size while it lives, as on a disk that is nearly full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : quiet(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limited{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, quiet);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+    void (*quiet)(int);
+};
+
+// The earlier picture stays whole when the new one cannot be written; nothing is handed to the host, and the child
+// loses nothing.
+TEST(ColouringShare, WhenThePictureCannotBeWrittenSaysWhyKeepsTheEarlierFileAndThePainting) {
     Book book({1136, 640});
     book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
     book.tapAt(book.button(150));
@@ -121,20 +145,57 @@ TEST(ColouringShare, OnAFullDiskSaysWhyKeepsTheEarlierFileAndThePainting) {
     const std::string earlier = readFile(file);
     ASSERT_FALSE(earlier.empty());
 
-    const auto unfinished = book.dataFolder() / ("screeshot.png." + std::to_string(getpid()) + ".part");
-    std::filesystem::create_symlink("/dev/full", unfinished);
     book.tapAt(book.pencil(3));
     book.wait(0.3);
     book.stroke(book.onPage(0, -200), book.onPage(0, 200));
     book.news();
-    book.tapAt(book.button(150));
-    EXPECT_THAT(book.news(), ElementsAre(tapSound));
+    {
+        const FileSizeLimit nearlyFull(1000);
+        book.tapAt(book.button(150));
+        book.wait(0.5);
+        EXPECT_THAT(book.news(), ElementsAre(tapSound));
+    }
     const std::vector<Problem> problems = book.takeProblems();
     ASSERT_EQ(problems.size(), 1U);
-    EXPECT_THAT(problems.front().line, testing::HasSubstr("No space left on device"));
+    EXPECT_THAT(problems.front().line, testing::HasSubstr("File too large"));
     EXPECT_EQ(readFile(file), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(book.dataFolder()), {}), 2) << "a file left over";
     EXPECT_TRUE(book.sees("Share_BT.png"));
     EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 100)), cyan));
+}
+
+// Links planted in the data folder, at the names of the files that it writes and of their unfinished copies, never
+// lead the game to write anywhere else: the settings and the picture are written as files of their own.
+TEST(ColouringShare, WritesThroughNoLinkPlantedInTheDataFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder data;
+    const TemporaryFolder outside;
+    const auto unfinished = [&](const std::string& file) {
+        return data.path / (file + "." + std::to_string(getpid()) + ".part");
+    };
+    const std::vector<fs::path> links{unfinished("settings.json"), unfinished("screeshot.png"),
+                                      data.path / "screeshot.png"};
+    for (size_t i = 0; i < links.size(); ++i) {
+        writeFile(outside.path / std::to_string(i), "someone else's");
+        fs::create_symlink(outside.path / std::to_string(i), links[i]);
+    }
+
+    Book book({1136, 640}, "PlayArea_Fruit", data.path);
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    book.news();
+    book.tapAt(book.button(150));
+    EXPECT_THAT(book.news(), ElementsAre(tapSound, "host ImageAddInJava"));
+    EXPECT_THAT(book.takeProblems(), IsEmpty());
+
+    for (size_t i = 0; i < links.size(); ++i) {
+        EXPECT_TRUE(readFile(outside.path / std::to_string(i)) == "someone else's") << "written through " << links[i];
+    }
+    for (const char* file : {"settings.json", "screeshot.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path / file))) << file;
+    }
+    EXPECT_TRUE(isNear(Shot::load(data.path / "screeshot.png").at(book.onPage(0, 0)), red));
+    EXPECT_THAT(readFile(data.path / "settings.json"), testing::HasSubstr("\"SoundOn\": true"));
+    EXPECT_TRUE(fs::is_symlink(links[0]) && fs::is_symlink(links[1])) << "a link that was there is gone";
 }
 
 TEST(ColouringShare, FollowedAtOnceByBackOrResetStillSaves) {
