@@ -50,7 +50,7 @@ void expectNextToShow(Play& play, Seconds due) {
 }
 
 using Journey = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(Journey);
+INSTANTIATE_IN_EVERY_WINDOW(Journey);
 
 TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     Play play("SecLevelScreen", {.size = GetParam(), .screen = Machine::Screen::Offscreen});

@@ -61,7 +61,7 @@ TEST_P(VanWindow, AtSchoolSheStandsOnTheSchoolsPath) {
     EXPECT_TRUE(Rect::of(play.window).contains(play.find("baby_beg_Face.png").box));
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(VanWindow);
+INSTANTIATE_IN_EVERY_WINDOW(VanWindow);
 
 }  // namespace
 }  // namespace kiboo::schoolday
