@@ -267,5 +267,20 @@ TEST(ToothBrushing, DryAndSmilingSheLeavesForTheBathWithTheBackButtonAnsweringAt
     play.waitForScene("LevelScreen", 1);
 }
 
+class BrushingWindow : public InEveryWindow {};
+
+// The counter stands in front of her up to her chest: of her dress, at least as much shows above it as on a 4:3
+// tablet, and it still reaches the window's bottom edge.
+TEST_P(BrushingWindow, TheCounterLeavesHerCollarAndTheTopOfHerDressInSight) {
+    Play play("PlayArea", {.size = GetParam()});
+    const Rect counter = play.find("Penel1.png").box;
+    const float chin = play.find("Baby_Face_1.png").box.bottom;
+    EXPECT_GE((chin - counter.top) / play.space().m, 64);
+    EXPECT_LE(counter.bottom, 0);
+    EXPECT_GE(counter.width(), play.window.width);
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(BrushingWindow);
+
 }  // namespace
 }  // namespace kiboo::chapterone
