@@ -101,6 +101,40 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     play.waitForScene("StudyLevelScreen");
 }
 
+struct WayBack {
+    std::string scene;
+    std::string to;
+};
+
+void PrintTo(const WayBack& way, std::ostream* out) {
+    *out << way.scene << " to " << way.to;
+}
+
+class BackInEveryWindow : public testing::TestWithParam<std::tuple<WayBack, Size>> {};
+
+// Once the playground menu or a game takes taps, its back button lies whole inside the window and leads back: from the
+// menu to the chapter menu, from a game to the playground menu.
+TEST_P(BackInEveryWindow, LiesInsideTheWindowAndLeadsBack) {
+    const auto& [way, window] = GetParam();
+    Play play(way.scene, {.size = window});
+    play.wait(4.0);  // past the menu's banner
+    const Rect button = play.find("BT_Back.png").box;
+    EXPECT_TRUE(Rect::of(play.window).contains(button));
+    EXPECT_LT(button.right, play.window.width / 5) << "in the top left corner";
+    EXPECT_GT(button.bottom, play.window.height * 4 / 5) << "in the top left corner";
+    play.tapAt(button.centre());
+    play.waitForScene(way.to, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BackInEveryWindow,
+    testing::Combine(testing::Values(WayBack{"SecLevelScreen", "LevelScreen"}, WayBack{"Level_1", "SecLevelScreen"},
+                                     WayBack{"Level_2", "SecLevelScreen"}, WayBack{"Level_3", "SecLevelScreen"}),
+                     testing::ValuesIn(everyWindow)),
+    [](const auto& info) {
+        return std::get<0>(info.param).scene + "_" + testing::PrintToString(std::get<1>(info.param));
+    });
+
 TEST(PlaygroundMenu, PointsAtTheSwingTheSlideAndTheRopeInTurnAcrossVisitsAndLaunches) {
     const TemporaryFolder data;
     const auto visit = [&](Play& play, const std::string& game) {
