@@ -82,10 +82,10 @@ void PlayArea::buildGirl() {
                                                          .rotation = blobs[blob].second,
                                                          .hidden = true});
     }
-    shower = add("Sawer_1.png", {.at = P(-246, 365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
+    shower = add("Sawer_1.png", {.at = offLeft(365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
     shower->run(pulse(m * 1.1, m, 0.5));
     showerParticle = add<ParticleSystem>("Shawer.plist", {.at = P(off.x, off.y), .scale = m, .z = 14});
-    towel = add("Towal1.png", {.at = P(-246, 400), .scale = m, .z = 15});
+    towel = add("Towal1.png", {.at = offLeft(400), .scale = m, .z = 15});
     towel->run(pulse(m * 0.9, m, 0.5));
 }
 
@@ -651,7 +651,7 @@ void PlayArea::releaseShower() {
 }
 
 void PlayArea::DropShowCmplt() {
-    shower->run(show(), moveTo(1.0, P(-246, 365)), call(&PlayArea::TowelTrue), touchOn());
+    shower->run(show(), moveTo(1.0, offLeft(365)), call(&PlayArea::TowelTrue), touchOn());
 }
 
 void PlayArea::TowelTrue() {
@@ -692,7 +692,7 @@ void PlayArea::releaseTowel() {
 
 // Clean and dry, she smiles; confetti, and on to the bath.
 void PlayArea::DropHideCmplt() {
-    towel->run(show(), moveTo(1.0, P(-246, 400)), touchOn());
+    towel->run(show(), moveTo(1.0, offLeft(400)), touchOn());
     mouth->setPicture("Baby_Teeth6.png");
     scheduleOnce(1.0, call(&PlayArea::Start_BabyAnim));
     run(wait(1.0), call(&PlayArea::LastLipsChange));

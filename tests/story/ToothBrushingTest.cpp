@@ -280,6 +280,24 @@ TEST_P(BrushingWindow, TheCounterLeavesHerCollarAndTheTopOfHerDressInSight) {
     EXPECT_GE(counter.width(), play.window.width);
 }
 
+// However wide the window, the shower and the towel wait beyond its left edge, come in for their turn and go back.
+TEST_P(BrushingWindow, TheShowerAndTheTowelWaitOutOfSightUntilTheirTurnAndThenGoBack) {
+    Play play("PlayArea", {.size = GetParam()});
+    EXPECT_FALSE(play.sees("Sawer_1.png"));
+    EXPECT_FALSE(play.sees("Towal1.png"));
+    brushUntil(play, PlayArea::Shower);
+    EXPECT_TRUE(play.sees("Sawer_1.png")) << "in for its turn";
+    soapTheFace(play);
+    lift(play);
+    waitForStep(play, PlayArea::Towel, 2);
+    EXPECT_FALSE(play.sees("Sawer_1.png"));
+    play.wait(1.0);
+    dryTheFace(play);
+    lift(play);
+    play.wait(1.6);
+    EXPECT_FALSE(play.sees("Towal1.png"));
+}
+
 INSTANTIATE_IN_EVERY_WINDOW(BrushingWindow);
 
 }  // namespace
