@@ -101,6 +101,22 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     play.waitForScene("StudyLevelScreen");
 }
 
+// Visit after visit the menu's hint points at the swing, the slide and the rope in turn, and a tap where its finger
+// points opens that game, wherever the hand is on its way.
+TEST_P(Journey, ATapWhereTheMenusHintPointsOpensEachGameInTurn) {
+    const TemporaryFolder data;
+    std::vector<std::string> opened;
+    for (const Seconds along : {0.0, 0.3, 0.6}) {
+        Play play("SecLevelScreen", {.size = GetParam(), .dataFolder = data.path});
+        play.waitToSee("Hand1.png", 4);
+        play.wait(along);
+        play.tapAt(tipOf(play, "Hand1.png"));
+        play.wait(0.1);
+        opened.push_back(play.scene());
+    }
+    EXPECT_THAT(opened, testing::UnorderedElementsAre("Level_1", "Level_2", "Level_3"));
+}
+
 struct WayBack {
     std::string scene;
     std::string to;
