@@ -102,6 +102,10 @@ TEST_P(VanWindow, TheVanDrivesOnTheRoadAndSheStandsOnThePavementAndThenInTheScho
     play.frame();
     expectTheWheelsOnTheRoad(play);
     EXPECT_TRUE(herFeetOn(play, schoolYard)) << "at school";
+    // Once the street has rolled by, the yard spans the right half of the window, stretched as the street is.
+    const float across = play.find("baby_beg_body1.png").box.centre().x / play.space().designScaleX;
+    EXPECT_GT(across, 660) << "left of the school's yard";
+    EXPECT_LT(across, 1110) << "right of the school's yard";
 }
 
 INSTANTIATE_IN_EVERY_WINDOW(VanWindow);
