@@ -22,6 +22,9 @@ constexpr std::array<Bubble, 8> bubbles{{
 }};
 constexpr size_t growsInPlace = 3;
 
+/// `designScaleY` over `designScaleX` on a window of 4:3.
+constexpr float fourByThree = DesignSpace::frame.width * 3 / (DesignSpace::frame.height * 4);
+
 /// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
@@ -79,15 +82,18 @@ void PlayArea::buildGirl() {
                                                          .rotation = blobs[blob].second,
                                                          .hidden = true});
     }
-    shower = add("Sawer_1.png", {.at = P(-246, 365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
+    shower = add("Sawer_1.png", {.at = offLeft(365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
     shower->run(pulse(m * 1.1, m, 0.5));
     showerParticle = add<ParticleSystem>("Shawer.plist", {.at = P(off.x, off.y), .scale = m, .z = 14});
-    towel = add("Towal1.png", {.at = P(-246, 400), .scale = m, .z = 15});
+    towel = add("Towal1.png", {.at = offLeft(400), .scale = m, .z = 15});
     towel->run(pulse(m * 0.9, m, 0.5));
 }
 
 void PlayArea::buildBasin() {
-    add("Penel1.png", {.at = P(568, 120), .scale = stretched(), .z = 50});
+    // On a window taller than 4:3 the counter grows no taller beside her than on a 4:3 one, so that it leaves her
+    // collar and the top of her dress in sight.
+    const float counterHeight = std::min(designScaleY, fourByThree * m);
+    add("Penel1.png", {.at = P(568, 120), .scale = {designScaleX, counterHeight}, .z = 50});
     add("Water_Tub.png", {.at = P(568, 145), .scale = m * 0.9, .z = 51});
     waterStream = add("Water_nul3.png", {.at = P(558, 150), .scale = m * 0.9, .z = 58, .opacity = 175, .hidden = true});
     waterStream->run(forever(animate(0.2, {"Water_nul4.png", "Water_nul3.png"})));
@@ -645,7 +651,7 @@ void PlayArea::releaseShower() {
 }
 
 void PlayArea::DropShowCmplt() {
-    shower->run(show(), moveTo(1.0, P(-246, 365)), call(&PlayArea::TowelTrue), touchOn());
+    shower->run(show(), moveTo(1.0, offLeft(365)), call(&PlayArea::TowelTrue), touchOn());
 }
 
 void PlayArea::TowelTrue() {
@@ -686,7 +692,7 @@ void PlayArea::releaseTowel() {
 
 // Clean and dry, she smiles; confetti, and on to the bath.
 void PlayArea::DropHideCmplt() {
-    towel->run(show(), moveTo(1.0, P(-246, 400)), touchOn());
+    towel->run(show(), moveTo(1.0, offLeft(400)), touchOn());
     mouth->setPicture("Baby_Teeth6.png");
     scheduleOnce(1.0, call(&PlayArea::Start_BabyAnim));
     run(wait(1.0), call(&PlayArea::LastLipsChange));

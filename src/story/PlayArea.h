@@ -50,6 +50,9 @@ private:
     void buildBubbles();
     void buildHitBoxes();
     Sprite* addHint(Vec2 point, int z);
+    /// Beyond the window's left edge, however wide, at the height of a design point: where the shower and the towel
+    /// wait for their turn.
+    Vec2 offLeft(double y) const { return {raw(-246, y).x, P(-246, y).y}; }
 
     void InstructionCallAfter() override;
     void Start_BabyAnim();

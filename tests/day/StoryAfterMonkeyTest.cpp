@@ -44,7 +44,7 @@ TEST_P(MonkeyAtTask, LeavesTheSceneFinishable) {
     const std::vector<StoryRoute> routes = storyRoutes();
     const auto [routeIndex, task] = GetParam();
     const StoryRoute& route = routes.at(routeIndex);
-    const Size window = sixWindows.at((routeIndex + task) % sixWindows.size());
+    const Size window = everyWindow.at((routeIndex + task) % everyWindow.size());
     Play play({.size = window});
     std::ostringstream played;
     play.record(&played);

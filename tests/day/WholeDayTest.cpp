@@ -15,7 +15,7 @@ std::vector<std::string> scenesOf(const Play::Lines& news) {
 }
 
 class WholeDay : public InEveryWindow {};
-INSTANTIATE_IN_SIX_WINDOWS(WholeDay);
+INSTANTIATE_IN_EVERY_WINDOW(WholeDay);
 
 // From launch, by touches alone: the title, the first chapter card, the eight story scenes, the playground's three
 // games and each of the eight study activities, every one left by its own button.

@@ -29,7 +29,7 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
     const Route& route = GetParam();
     const auto number = static_cast<uint32_t>(
         std::distance(routes.begin(), std::ranges::find(routes, route.sceneClass, &Route::sceneClass)));
-    const Size window = sixWindows.at(number % sixWindows.size());
+    const Size window = everyWindow.at(number % everyWindow.size());
     try {
         Monkey({.seed = number + 1, .events = 3000, .size = window, .scene = std::string(route.sceneClass)}, script)
             .run();

@@ -50,7 +50,7 @@ void expectNextToShow(Play& play, Seconds due) {
 }
 
 using Journey = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(Journey);
+INSTANTIATE_IN_EVERY_WINDOW(Journey);
 
 TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     Play play("SecLevelScreen", {.size = GetParam(), .screen = Machine::Screen::Offscreen});
@@ -100,6 +100,56 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     play.tapOn(nextButton);
     play.waitForScene("StudyLevelScreen");
 }
+
+// Visit after visit the menu's hint points at the swing, the slide and the rope in turn, and a tap where its finger
+// points opens that game, wherever the hand is on its way.
+TEST_P(Journey, ATapWhereTheMenusHintPointsOpensEachGameInTurn) {
+    const TemporaryFolder data;
+    std::vector<std::string> opened;
+    for (const Seconds along : {0.0, 0.3, 0.6}) {
+        Play play("SecLevelScreen", {.size = GetParam(), .dataFolder = data.path});
+        play.waitToSee("Hand1.png", 4);
+        play.wait(along);
+        play.tapAt(tipOf(play, "Hand1.png"));
+        play.wait(0.1);
+        opened.push_back(play.scene());
+    }
+    EXPECT_THAT(opened, testing::UnorderedElementsAre("Level_1", "Level_2", "Level_3"));
+}
+
+struct WayBack {
+    std::string scene;
+    std::string to;
+};
+
+void PrintTo(const WayBack& way, std::ostream* out) {
+    *out << way.scene << " to " << way.to;
+}
+
+class BackInEveryWindow : public testing::TestWithParam<std::tuple<WayBack, Size>> {};
+
+// Once the playground menu or a game takes taps, its back button lies whole inside the window and leads back: from the
+// menu to the chapter menu, from a game to the playground menu.
+TEST_P(BackInEveryWindow, LiesInsideTheWindowAndLeadsBack) {
+    const auto& [way, window] = GetParam();
+    Play play(way.scene, {.size = window});
+    play.wait(4.0);  // past the menu's banner
+    const Rect button = play.find("BT_Back.png").box;
+    EXPECT_TRUE(Rect::of(play.window).contains(button));
+    EXPECT_LT(button.right, play.window.width / 5) << "in the top left corner";
+    EXPECT_GT(button.bottom, play.window.height * 4 / 5) << "in the top left corner";
+    play.tapAt(button.centre());
+    play.waitForScene(way.to, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BackInEveryWindow,
+    testing::Combine(testing::Values(WayBack{"SecLevelScreen", "LevelScreen"}, WayBack{"Level_1", "SecLevelScreen"},
+                                     WayBack{"Level_2", "SecLevelScreen"}, WayBack{"Level_3", "SecLevelScreen"}),
+                     testing::ValuesIn(everyWindow)),
+    [](const auto& info) {
+        return std::get<0>(info.param).scene + "_" + testing::PrintToString(std::get<1>(info.param));
+    });
 
 TEST(PlaygroundMenu, PointsAtTheSwingTheSlideAndTheRopeInTurnAcrossVisitsAndLaunches) {
     const TemporaryFolder data;

@@ -46,5 +46,27 @@ INSTANTIATE_TEST_SUITE_P(, BackButton,
                                          Stop{"PlayArea", 45}, Stop{"PlayArea", 11}, Stop{"PlayArea", 12}),
                          testing::PrintToStringParamName());
 
+class BackButtonInEveryWindow : public testing::TestWithParam<std::tuple<std::string, Size>> {};
+
+// Once a story scene takes taps, its back button lies whole inside the window and leads to the chapter menu.
+TEST_P(BackButtonInEveryWindow, LiesInsideTheWindowAndLeavesForTheChapterMenu) {
+    const auto& [scene, window] = GetParam();
+    Play play(scene, {.size = window});
+    play.wait(4.0);  // past every start banner's lock
+    const Rect button = play.find("BT_Back.png").box;
+    EXPECT_TRUE(button.contains(play.space().raw(45, 595)));
+    EXPECT_TRUE(Rect::of(play.window).contains(button));
+    play.tapAt(button.centre());
+    play.waitForScene("LevelScreen", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackButtonInEveryWindow,
+                         testing::Combine(testing::Values("Baby_Bed", "ToiletScene", "PlayArea", "Bathroom", "DressUp",
+                                                          "Breakfast", "BagScene", "SchoolVan"),
+                                          testing::ValuesIn(everyWindow)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + testing::PrintToString(std::get<1>(info.param));
+                         });
+
 }  // namespace
 }  // namespace kiboo::chapterone

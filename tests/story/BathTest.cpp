@@ -242,7 +242,7 @@ TEST_P(BathWindow, EachWetZoneSparklesWhereItWasDried) {
     }
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(BathWindow);
+INSTANTIATE_IN_EVERY_WINDOW(BathWindow);
 
 }  // namespace
 }  // namespace kiboo::schoolday

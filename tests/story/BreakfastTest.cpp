@@ -114,5 +114,28 @@ TEST(Breakfast, TheMilkSinksForFiveSecondsWithEightSipsAndTheEmptyGlassGoesBack)
     play.waitForScene("BagScene", 1.1);
 }
 
+class BreakfastWindow : public InEveryWindow {};
+
+// Fed, she waits for the child to go on: the next button stands whole inside the window and leads to the bag.
+TEST_P(BreakfastWindow, TheNextButtonStandsInsideTheWindowAndLeadsToTheBag) {
+    Play play("Breakfast", {.size = GetParam()});
+    const Moves moves = breakfastMoves();
+    reach(play, moves, moves.size() - 1);
+    const auto nextButtons = [&] {
+        std::vector<Rect> boxes;
+        for (const Play::Seen& button : play.all("BT_Back.png")) {
+            if (!button.box.contains(backOf(play))) boxes.push_back(button.box);
+        }
+        return boxes;
+    };
+    play.waitUntil([&] { return !nextButtons().empty(); }, "the next button", 12);
+    const Rect next = nextButtons().front();
+    EXPECT_TRUE(Rect::of(play.window).contains(next));
+    play.tapAt(next.centre());
+    play.waitForScene("BagScene", 2);
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(BreakfastWindow);
+
 }  // namespace
 }  // namespace kiboo::schoolday

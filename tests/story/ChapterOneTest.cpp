@@ -8,7 +8,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 class ChapterOne : public InEveryWindow {};
-INSTANTIATE_IN_SIX_WINDOWS(ChapterOne);
+INSTANTIATE_IN_EVERY_WINDOW(ChapterOne);
 
 TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     Play play("LevelScreen", {.size = GetParam()});

@@ -76,7 +76,7 @@ TEST_P(SchoolDay, StrayTapsASecondFingerAndTheBackKeyDoNotStopTheStory) {
     play.waitForScene("SecLevelScreen", 3);
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(SchoolDay);
+INSTANTIATE_IN_EVERY_WINDOW(SchoolDay);
 
 // However far she has come, the back button leaves for the chapter menu as soon as input is on again; all but the bath
 // ask for the interstitial as they go.

@@ -61,7 +61,54 @@ TEST_P(VanWindow, AtSchoolSheStandsOnTheSchoolsPath) {
     EXPECT_TRUE(Rect::of(play.window).contains(play.find("baby_beg_Face.png").box));
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(VanWindow);
+/// A band of the street picture, in its units up from the window's bottom, as the picture stretches over the window.
+struct Band {
+    const char* name;
+    float bottom, top;
+};
+constexpr Band nearPavement{"the near pavement", 32, 134};
+constexpr Band road{"the road", 134, 274};
+constexpr Band schoolYard{"the school's yard", 298, 414};
+
+/// Whether a point of the window lies within the band.
+testing::AssertionResult standsOn(const Play& play, const std::string& what, float y, const Band& band) {
+    const float level = y / play.space().designScaleY;
+    if (level >= band.bottom && level <= band.top) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << " stands at " << level << ", off " << band.name << " (" << band.bottom
+                                       << " to " << band.top << ")";
+}
+
+/// Her soles are the bottom of her shoes' picture.
+testing::AssertionResult herFeetOn(const Play& play, const Band& band) {
+    return standsOn(play, "her feet", play.find("baby_beg_body1.png").box.bottom, band);
+}
+
+/// A tyre's foot lies its radius below the wheel's middle, however far the wheel has turned.
+void expectTheWheelsOnTheRoad(const Play& play) {
+    std::vector<Play::Seen> wheels = play.all("T_First.png");
+    std::ranges::copy(play.all("T_Back.png"), std::back_inserter(wheels));
+    ASSERT_EQ(wheels.size(), 4);
+    for (const Play::Seen& wheel : wheels) {
+        EXPECT_TRUE(standsOn(play, wheel.what, wheel.box.centre().y - 54 * play.space().m, road));
+    }
+}
+
+TEST_P(VanWindow, TheVanDrivesOnTheRoadAndSheStandsOnThePavementAndThenInTheSchoolYard) {
+    Play play("SchoolVan", {.size = GetParam()});
+    awaitStep(play, 1);
+    EXPECT_TRUE(herFeetOn(play, nearPavement)) << "at the roadside";
+    expectTheWheelsOnTheRoad(play);
+    playVan(play);
+    play.frame();
+    expectTheWheelsOnTheRoad(play);
+    EXPECT_TRUE(herFeetOn(play, schoolYard)) << "at school";
+    // Once the street has rolled by, the yard spans the right half of the window, stretched as the street is.
+    const float across = play.find("baby_beg_body1.png").box.centre().x / play.space().designScaleX;
+    EXPECT_GT(across, 660) << "left of the school's yard";
+    EXPECT_LT(across, 1110) << "right of the school's yard";
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(VanWindow);
 
 }  // namespace
 }  // namespace kiboo::schoolday

@@ -267,5 +267,38 @@ TEST(ToothBrushing, DryAndSmilingSheLeavesForTheBathWithTheBackButtonAnsweringAt
     play.waitForScene("LevelScreen", 1);
 }
 
+class BrushingWindow : public InEveryWindow {};
+
+// The counter stands in front of her up to her chest: of her dress, at least as much shows above it as on a 4:3
+// tablet, and it still reaches the window's bottom edge.
+TEST_P(BrushingWindow, TheCounterLeavesHerCollarAndTheTopOfHerDressInSight) {
+    Play play("PlayArea", {.size = GetParam()});
+    const Rect counter = play.find("Penel1.png").box;
+    const float chin = play.find("Baby_Face_1.png").box.bottom;
+    EXPECT_GE((chin - counter.top) / play.space().m, 64);
+    EXPECT_LE(counter.bottom, 0);
+    EXPECT_GE(counter.width(), play.window.width);
+}
+
+// However wide the window, the shower and the towel wait beyond its left edge, come in for their turn and go back.
+TEST_P(BrushingWindow, TheShowerAndTheTowelWaitOutOfSightUntilTheirTurnAndThenGoBack) {
+    Play play("PlayArea", {.size = GetParam()});
+    EXPECT_FALSE(play.sees("Sawer_1.png"));
+    EXPECT_FALSE(play.sees("Towal1.png"));
+    brushUntil(play, PlayArea::Shower);
+    EXPECT_TRUE(play.sees("Sawer_1.png")) << "in for its turn";
+    soapTheFace(play);
+    lift(play);
+    waitForStep(play, PlayArea::Towel, 2);
+    EXPECT_FALSE(play.sees("Sawer_1.png"));
+    play.wait(1.0);
+    dryTheFace(play);
+    lift(play);
+    play.wait(1.6);
+    EXPECT_FALSE(play.sees("Towal1.png"));
+}
+
+INSTANTIATE_IN_EVERY_WINDOW(BrushingWindow);
+
 }  // namespace
 }  // namespace kiboo::chapterone
