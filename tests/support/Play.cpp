@@ -103,12 +103,16 @@ void Play::up(Vec2 point, int finger) {
     Replay::up(point, finger);
 }
 
+const Replay::Event& Play::sceneEvent() const {
+    return *std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; });
+}
+
 Seconds Play::sceneStart() const {
-    return std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; })->time;
+    return sceneEvent().time;
 }
 
 std::string Play::scene() const {
-    return std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; })->what;
+    return sceneEvent().what;
 }
 
 Play::Lines Play::news() {

@@ -117,6 +117,8 @@ public:
     const Size window;
 
 private:
+    /// The start of the scene whose clock started last.
+    const Event& sceneEvent() const;
     Seconds sceneStart() const;
     void landThumb();
     void liftThumb();

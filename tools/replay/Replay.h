@@ -47,7 +47,7 @@ public:
     void open(const std::string& sceneClass);
     void wait(Seconds duration);
     /// One frame, by default of the usual length. A longer one is what the game sees of a stall of the device: at most
-    /// `Machine::longestStep`.
+    /// `Machine::longestStep`. A test's player may add fingers of its own around frames, landings and lifts.
     virtual void frame(Seconds step = 1.0 / framesPerSecond);
 
     virtual void down(Vec2 point, int finger = 0);
