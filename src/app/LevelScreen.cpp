@@ -27,12 +27,16 @@ void LevelScreen::dimArrows() {
 }
 
 void LevelScreen::TouchOnSprite() {
+    // A finger that lands while another still presses a card leaves the choice to that one; a tap once it has lifted
+    // takes the choice back, unless it is on the card.
+    if (!holdsGesture()) choicePoint = touchPoint;
     if (touched(rightArrow)) slide(+1, rightArrow);
     if (touched(leftArrow)) {
         slide(-1, leftArrow);
-    } else if (const int chapter = touchedChapter(); chapter != 0) {
+    } else if (const int chapter = chapterAt(touchPoint); chapter != 0) {
         audio().stopAllEffects();
         CallSound(selectSound);
+        holdGesture();
         card(chapter)->run(scaleTo(0.2, 0.8 * m), scaleTo(0.2, 0.85 * m), call(&LevelScreen::SoundCheck));
     } else if (touched(backBtn)) {
         audio().stopAllEffects();
@@ -56,15 +60,15 @@ void LevelScreen::slide(int direction, Sprite* arrow) {
     dimArrows();
 }
 
-int LevelScreen::touchedChapter() const {
+int LevelScreen::chapterAt(Vec2 point) const {
     for (int chapter = 1; chapter <= chapterCount; ++chapter) {
-        if (touched(card(chapter))) return chapter;
+        if (card(chapter)->contains(point)) return chapter;
     }
     return 0;
 }
 
 void LevelScreen::SoundCheck() {
-    switch (touchedChapter()) {
+    switch (chapterAt(choicePoint)) {
         case 1: SceneManager::OnBaby_Bed(); break;
         case 2: SceneManager::OnBathroom(); break;
         case 3:

@@ -17,15 +17,16 @@ class LevelScreen final : public SceneTemplate {
 
     void TouchOnSprite() override;
     void slide(int direction, Sprite* arrow);
-    /// 0 when the touch is on none.
-    int touchedChapter() const;
-    /// Opens the chapter under the finger, when a card's press has ended.
+    /// 0 when the point is on none.
+    int chapterAt(Vec2 point) const;
+    /// Opens the chapter at `choicePoint`, when a card's press has ended.
     void SoundCheck();
 
     std::array<Sprite*, chapterCount> cards{};
     Sprite* backBtn = nullptr;
     Sprite* rightArrow = nullptr;
     Sprite* leftArrow = nullptr;
+    Vec2 choicePoint;  ///< where the last landing was that no pressing finger held
 };
 
 }  // namespace kiboo

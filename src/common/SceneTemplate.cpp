@@ -55,8 +55,8 @@ std::vector<PicturePtr> SceneTemplate::fetchAhead(const std::vector<std::string>
     return fetched;
 }
 
-void SceneTemplate::onTouchesBegan(Touches touches) {
-    touchPoint = touches.front().location;
+void SceneTemplate::onTouchBegan(const Touch& touch) {
+    touchPoint = touch.location;
     TouchOnSprite();
 }
 

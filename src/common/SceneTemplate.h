@@ -86,8 +86,8 @@ protected:
     virtual void setUp() = 0;
     /// Tests `touchPoint` against the scene's sprites.
     virtual void TouchOnSprite() {}
-    /// Keeps the first touch in `touchPoint`, and calls `TouchOnSprite`.
-    void onTouchesBegan(Touches touches) override;
+    /// Keeps the landing in `touchPoint`, and calls `TouchOnSprite`.
+    void onTouchBegan(const Touch& touch) override;
 
     /// Whether a sprite of this layer holds `touchPoint`, shown or not.
     bool touched(const Node* node) const { return node->contains(touchPoint); }
@@ -100,6 +100,7 @@ protected:
     /// Gives `musicBtn` the picture of the music setting.
     void SoundCheck();
 
+    /// Where the last finger landed.
     Vec2 touchPoint;
     BurstStyle burstStyle;
     Sprite* musicBtn = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -9,13 +10,27 @@ namespace kiboo {
 
 void Layer::receive(const InputQueue::Event& event) {
     using enum InputQueue::Kind;
-    if (event.kind != KeyReleased && !touchEnabled) return;
-    switch (event.kind) {
-        case Began: onTouchesBegan(event.touches); break;
-        case Moved: onTouchesMoved(event.touches); break;
-        case Ended: onTouchesEnded(event.touches); break;
-        case KeyReleased: onKeyReleased(event.keyCode); break;
+    if (event.kind == KeyReleased) {
+        onKeyReleased(event.keyCode);
+        return;
     }
+    if (event.kind == Began) {
+        for (const Touch& touch : event.touches) answer(touch, &Layer::onTouchBegan);
+        return;
+    }
+    if (!gestureFinger) return;
+    const auto gesture = std::ranges::find(event.touches, *gestureFinger, &Touch::finger);
+    if (gesture == event.touches.end()) return;
+    // The gesture ends with its finger's lift even while touches are off, so that it never outlives the finger.
+    if (event.kind == Ended) gestureFinger.reset();
+    answer(*gesture, event.kind == Moved ? &Layer::onGestureMoved : &Layer::onGestureEnded);
+}
+
+void Layer::answer(const Touch& touch, void (Layer::*handler)(const Touch&)) {
+    if (!touchEnabled) return;
+    answering = touch.finger;
+    (this->*handler)(touch);
+    answering.reset();
 }
 
 std::string Scene::name() const {

@@ -46,6 +46,7 @@ void Level_2::touchOnGame() {
         playSelect();
         dismiss(hintHand);
         dragging = true;
+        holdGesture();
     } else if (step == SlideDown && touched(slideTopHitBox)) {
         playSelect();
         step = Sliding;
@@ -58,9 +59,9 @@ void Level_2::touchOnGame() {
     }
 }
 
-void Level_2::onTouchesMoved(Touches touches) {
+void Level_2::onGestureMoved(const Touch& touch) {
     if (!dragging) return;
-    const Vec2 finger = touches.front().location;
+    const Vec2 finger = touch.location;
     baby->carry(finger);
     dragProxy->setPosition(finger);
     if (dragProxy->meets(*slideTopHitBox)) seatAtTop();
@@ -68,6 +69,7 @@ void Level_2::onTouchesMoved(Touches touches) {
 
 void Level_2::seatAtTop() {
     dragging = false;
+    endGesture();
     step = SlideDown;
     HandMoveCall();
     dragProxy->setPosition(P(parked.x, parked.y));
@@ -75,7 +77,7 @@ void Level_2::seatAtTop() {
     slideBaby->setVisible(true);
 }
 
-void Level_2::onTouchesEnded(Touches /*touches*/) {
+void Level_2::onGestureEnded(const Touch& /*touch*/) {
     if (!dragging) return;
     // Let go short of the top, she is back at the foot at once.
     dragging = false;

@@ -18,8 +18,9 @@ private:
     void build() override;
     void start() override;
     void touchOnGame() override;
-    void onTouchesMoved(Touches touches) override;
-    void onTouchesEnded(Touches touches) override;
+    /// The finger that picked her carries her, and lets go of her.
+    void onGestureMoved(const Touch& touch) override;
+    void onGestureEnded(const Touch& touch) override;
 
     /// Sets the hint, and the girl's pose, for the step.
     void HandMoveCall();

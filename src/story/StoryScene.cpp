@@ -37,11 +37,6 @@ void StoryScene::GoNextScreen() {
     if (frame.footerOnExit) InterfaceJNI::BannerShow_Footer();
 }
 
-void StoryScene::onTouchesBegan(Touches touches) {
-    touchFinger = touches.front().finger;
-    SceneTemplate::onTouchesBegan(touches);
-}
-
 void StoryScene::TouchOnSprite() {
     if (touchedVisible(backBtn)) {
         PressPulse(backBtn);
@@ -54,18 +49,20 @@ void StoryScene::TouchOnSprite() {
 
 void StoryScene::hold(int item) {
     dragItem = item;
-    dragFinger = touchFinger;
+    holdGesture();
 }
 
-void StoryScene::onTouchesMoved(Touches touches) {
-    if (dragItem == 0) return;
-    const auto carrying = std::ranges::find(touches, dragFinger, &Touch::finger);
-    if (carrying != touches.end()) dragMoved(carrying->location);
+void StoryScene::letGo() {
+    dragItem = 0;
+    endGesture();
 }
 
-void StoryScene::onTouchesEnded(Touches touches) {
-    if (dragItem == 0 || touches.front().finger != dragFinger) return;
-    dragEnded(touches.front().location);
+void StoryScene::onGestureMoved(const Touch& touch) {
+    if (dragItem != 0) dragMoved(touch.location);
+}
+
+void StoryScene::onGestureEnded(const Touch& touch) {
+    if (dragItem != 0) dragEnded(touch.location);
 }
 
 void StoryScene::playSelect() {

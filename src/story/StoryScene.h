@@ -104,7 +104,7 @@ protected:
     /// The finger of the touch that is being answered now carries `item`: its moves and its lift come to `dragMoved`
     /// and `dragEnded`, and those of other fingers do not.
     void hold(int item);
-    void letGo() { dragItem = 0; }
+    void letGo();
 
     /// The last task is done: `step` is `Finished`, confetti after the scene's delay, and 1.5 s later the next scene.
     void runEndChain();
@@ -119,12 +119,8 @@ private:
 
     void setUp() final;
     void TouchOnSprite() final;
-    void onTouchesBegan(Touches touches) final;
-    void onTouchesMoved(Touches touches) final;
-    void onTouchesEnded(Touches touches) final;
-
-    int64_t touchFinger = 0;  ///< of the touch being answered
-    int64_t dragFinger = 0;   ///< of the touch that carries `dragItem`
+    void onGestureMoved(const Touch& touch) final;
+    void onGestureEnded(const Touch& touch) final;
 };
 
 }  // namespace kiboo

@@ -154,6 +154,7 @@ void ColouringBook::TouchOnSprite() {
     } else if (touched(eraserBase)) {
         CallSound(selectSound);
         paintMode = Eraser;
+        holdGesture();
     } else if (touched(resetBase)) {
         CallSound(selectSound);
         pages.reload();
@@ -163,6 +164,10 @@ void ColouringBook::TouchOnSprite() {
         turnPage(-1);
     } else if (const int k = touchedPencil(); k != 0) {
         choosePencil(k);
+        holdGesture();
+    } else if (isOnPage(touchPoint) || sizeTrack->contains(touchPoint) || !holdsGesture()) {
+        // A finger may also land on the frame and slide onto the page, unless another finger paints already.
+        holdGesture();
     }
 }
 
@@ -207,9 +212,9 @@ void ColouringBook::putPencilsBack() {
     slidOutPencil = 0;
 }
 
-// Paint follows the finger over the page; the slider follows it along its track, in every mode.
-void ColouringBook::onTouchesMoved(Touches touches) {
-    const Touch& touch = touches.front();
+// Paint follows the finger over the page; the slider follows it along its track, in every mode. The finger is the one
+// that landed on the page, the track, a pencil or the eraser, and not a thumb that rests on the frame.
+void ColouringBook::onGestureMoved(const Touch& touch) {
     if ((paintMode == Pencil || paintMode == Eraser) && isOnPage(touch.location)) {
         paintStroke(touch.previous, touch.location);
     }

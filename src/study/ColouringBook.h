@@ -65,7 +65,7 @@ private:
     Vec2 restOf(int k) const;
     Vec2 slidOutOf(int k) const;
 
-    void onTouchesMoved(Touches touches) override;
+    void onGestureMoved(const Touch& touch) override;
     bool isOnPage(Vec2 point) const;
     void paintStroke(Vec2 from, Vec2 to);
     void ImageGenerate1();

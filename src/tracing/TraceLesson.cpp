@@ -126,8 +126,8 @@ void TraceLesson::clearOfCard(Sprite* arrow, const std::vector<const Node*>& oth
     }
 }
 
-void TraceLesson::onTouchesBegan(Touches touches) {
-    touchPoint = touches.front().location;
+void TraceLesson::onTouchBegan(const Touch& touch) {
+    touchPoint = touch.location;
     if (cardShown == 1) {
         switch (card->press(touchPoint)) {
             case WordCard::Button::Home:
@@ -141,11 +141,13 @@ void TraceLesson::onTouchesBegan(Touches touches) {
         return;
     }
     TouchOnSprite();
+    // Once armed, a finger that lands on the glyph traces; one that lands elsewhere, a thumb on the floor, never does.
+    if (traceArmed == 1 && traceArea->contains(touchPoint)) holdGesture();
 }
 
-void TraceLesson::onTouchesMoved(Touches touches) {
+void TraceLesson::onGestureMoved(const Touch& touch) {
     if (cardShown != 0 || traceArmed != 1 || traceDone) return;
-    traceAt(touches.front().location);
+    traceAt(touch.location);
 }
 
 void TraceLesson::traceAt(Vec2 point) {
@@ -162,7 +164,7 @@ void TraceLesson::traceAt(Vec2 point) {
     }
 }
 
-void TraceLesson::onTouchesEnded(Touches /*touches*/) {
+void TraceLesson::onGestureEnded(const Touch& /*touch*/) {
     if (cardShown != 0 || traceDone || K == 0) return;
     if (!strokeLogic() || !allPassed()) return;
     traceDone = true;

@@ -89,9 +89,10 @@ protected:
 
     // Touches.
 
-    void onTouchesBegan(Touches touches) override;
-    void onTouchesMoved(Touches touches) override;
-    void onTouchesEnded(Touches touches) override;
+    void onTouchBegan(const Touch& touch) override;
+    /// The moves and the lift of the finger that traces.
+    void onGestureMoved(const Touch& touch) override;
+    void onGestureEnded(const Touch& touch) override;
     /// Arms the trace when the touch began on checkpoint 1.
     bool armed();
     /// An arrow dips, and the lesson turns to another glyph.

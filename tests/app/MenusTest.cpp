@@ -107,6 +107,19 @@ TEST(ChapterMenu, ATapBesideTheCardTakesTheChoiceBackAndADoubleTapOpensItOnce) {
     EXPECT_EQ(play.count("music pause"), 1);
 }
 
+// A thumb that lands beside the card while the finger still presses it, and lifts, takes nothing back.
+TEST(ChapterMenu, OpensThePressedCardWhateverASecondFingerTouchesMeanwhile) {
+    Play play("LevelScreen");
+    const Vec2 card = play.centreOf("Level_1.png");
+    play.down(card);
+    play.frame();
+    play.down({1000, 560}, 1);
+    play.frame();
+    play.up({1000, 560}, 1);
+    play.up(card);
+    play.waitForScene("Baby_Bed", 2);
+}
+
 TEST(StudyMenu, TurnsItsPagesAndRestsTheMusicUntilItIsLeftByItsBackButton) {
     Play play("StudyLevelScreen");
     EXPECT_THAT(play.news(), ElementsAre("music pause", "host BannerHide", "scene StudyLevelScreen"));

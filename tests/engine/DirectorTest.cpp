@@ -17,11 +17,12 @@ public:
         schedule(0.25, [this] { heard.push_back(this->name + " tick"); });
     }
 
-    void onTouchesBegan(Touches /*touches*/) override {
+    void onTouchBegan(const Touch& /*touch*/) override {
         heard.push_back(name + " tap");
+        holdGesture();
         director().replaceScene(std::make_unique<Scene>(std::make_unique<Counter>(name + "+")), fade);
     }
-    void onTouchesEnded(Touches /*touches*/) override { heard.push_back(name + " lift"); }
+    void onGestureEnded(const Touch& /*touch*/) override { heard.push_back(name + " lift"); }
 
     std::string name;
     Seconds fade = 0;

@@ -442,6 +442,34 @@ TEST(SlideGame, TakesHerUpByHerFaceOrBodyAndSendsHerDownAlongTheSlide) {
     EXPECT_TRUE(play.sees("Hand1.png"));
 }
 
+using SlideInWindow = InEveryWindow;
+INSTANTIATE_IN_EVERY_WINDOW(SlideInWindow);
+
+// A second finger that lands beside her and moves neither pulls her under it nor, as it lifts, drops her; the finger
+// that picked her still carries her to the top.
+TEST_P(SlideInWindow, OnlyTheFingerThatPickedHerCarriesHer) {
+    Play play("Level_2", {.size = GetParam()});
+    const DesignSpace space = play.space();
+    play.wait(1.5);
+    const Vec2 face = play.centreOf("Baby_dresup_Face.png");
+    const Vec2 top = play.centreOf("DummyBaby.png");
+    const Vec2 shortOfTop = face + (top - face) * 0.25;
+    play.down(face);
+    play.drag(shortOfTop, 0.3);
+    const Vec2 carried = play.centreOf("Baby_dresup_Face.png");
+    const Vec2 beside = space.P(900, 150);
+    play.down(beside, 1);
+    play.frame();
+    play.move(beside + Vec2{-80, 40} * space.m, 1);
+    play.frame();
+    EXPECT_THAT(play.centreOf("Baby_dresup_Face.png"), IsNear(carried, 1)) << "the second finger pulled her";
+    play.up(beside + Vec2{-80, 40} * space.m, 1);
+    play.frame();
+    EXPECT_THAT(play.centreOf("Baby_dresup_Face.png"), IsNear(carried, 1)) << "the second finger's lift dropped her";
+    play.drag(top, 0.3);
+    EXPECT_TRUE(play.sees("Swing_Baby_L.json")) << "she is not seated at the top";
+}
+
 // A spoilt skeleton is named, the girl is missing from the slide, and the game goes on.
 TEST(SlideGame, NamesASpoiltSkeletonAndGoesOn) {
     const std::string json = readFile(usualAssetFolder() / "Swing_Baby_L.json");

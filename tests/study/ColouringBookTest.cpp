@@ -282,6 +282,40 @@ TEST(ColouringCanvas, IsPaintedOnlyByAMoveOverThePage) {
     for (const Vec2 point : {book.onPage(0, 0), book.onPage(-220, 0)}) EXPECT_EQ(after.at(point), before.at(point));
 }
 
+// A thumb resting on the frame beside the page, landed before the painting finger or after it, paints nothing and
+// leaves the stroke to that finger.
+TEST(ColouringCanvas, IsPaintedByTheFingerOnThePageAndNotByAThumbOnTheFrame) {
+    for (const Play::Thumb::Lands lands : {Play::Thumb::Lands::First, Play::Thumb::Lands::After}) {
+        SCOPED_TRACE(testing::PrintToString(lands));
+        Book book({1136, 640});
+        const Vec2 frame = book.space().raw(278, 240);
+        const Color wood = book.look().at(frame);
+        book.restThumb({lands, [&](Play& /*play*/) { return frame; }});
+        book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+        EXPECT_TRUE(isNear(book.look().at(book.onPage(0, 0)), red));
+        EXPECT_EQ(book.look().at(frame), wood);
+    }
+}
+
+// The tap on a pencil lifts while the pencil slides out and touches are off; a later finger that lands on the frame
+// and slides onto the page still paints with it.
+TEST(ColouringCanvas, IsPaintedFromTheFrameOnceAPencilsTapHasLiftedDuringItsSlide) {
+    Book book({1136, 640});
+    book.tapAt(book.pencil(3));
+    book.wait(0.3);
+    const Vec2 frame = book.space().raw(278, 240);
+    const Vec2 end = book.onPage(150, 0);
+    book.down(frame, 1);
+    book.frame();
+    for (int event = 1; event <= 10; ++event) {
+        book.move(frame + (end - frame) * (event / 10.0F), 1);
+        book.frame();
+    }
+    book.up(end, 1);
+    book.frame();
+    EXPECT_TRUE(isNear(book.look().at(frame + (end - frame) * 0.8F), cyan));
+}
+
 // Every page of both books by taps on the arrows, each on a blank canvas, with the books keeping their own places.
 TEST_P(ColouringInEveryWindow, PagesThroughBothBooksByTheirArrows) {
     for (const auto& [book, pageFormat, pages] :

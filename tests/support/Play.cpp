@@ -36,6 +36,11 @@ std::ostream& operator<<(std::ostream& out, Color color) {
     return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
 }
 
+void PrintTo(Play::Thumb::Lands lands, std::ostream* out) {
+    using enum Play::Thumb::Lands;
+    *out << (lands == First ? "thumb first" : lands == After ? "thumb after" : "thumb taps");
+}
+
 bool isNear(Color seen, Color expected, int slack) {
     return std::abs(seen.red - expected.red) <= slack && std::abs(seen.green - expected.green) <= slack &&
            std::abs(seen.blue - expected.blue) <= slack;
@@ -55,8 +60,59 @@ Play::~Play() {
     EXPECT_THAT(services().textures.latePictures(), testing::IsEmpty()) << "these were not preloaded";
 }
 
+void Play::restThumb(Thumb resting) {
+    thumb = std::move(resting);
+    if (thumb->lands == Thumb::Lands::First) landThumb();
+}
+
+void Play::landThumb() {
+    thumbScene = sceneStart();
+    thumbAt = thumb->spot(*this);
+    Replay::down(*thumbAt, thumbFinger);
+}
+
+void Play::liftThumb() {
+    Replay::up(fingerAt(thumbFinger), thumbFinger);
+    thumbAt.reset();
+}
+
+void Play::frame(Seconds step) {
+    if (thumbAt) {
+        constexpr std::array<Vec2, 4> wobble{{{0, 0}, {1.5F, 1}, {0, 0}, {-1, 1.5F}}};
+        move(*thumbAt + wobble.at(++wobbles % wobble.size()), thumbFinger);
+    }
+    Replay::frame(step);
+    const bool anotherScene = thumb && !director().isChangingScene() && sceneStart() != thumbScene;
+    if (anotherScene && thumb->lands == Thumb::Lands::First) {
+        if (thumbAt) liftThumb();
+        landThumb();
+    }
+}
+
+void Play::down(Vec2 point, int finger) {
+    if (thumb && thumb->lands == Thumb::Lands::Taps && finger == 0) {
+        landThumb();
+        liftThumb();
+    }
+    Replay::down(point, finger);
+    if (thumb && thumb->lands == Thumb::Lands::After && finger == 0 && !thumbAt) landThumb();
+}
+
+void Play::up(Vec2 point, int finger) {
+    if (thumb && thumb->lands == Thumb::Lands::After && finger == 0 && thumbAt) liftThumb();
+    Replay::up(point, finger);
+}
+
+const Replay::Event& Play::sceneEvent() const {
+    return *std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; });
+}
+
+Seconds Play::sceneStart() const {
+    return sceneEvent().time;
+}
+
 std::string Play::scene() const {
-    return std::find_if(events.rbegin(), events.rend(), [](const Event& event) { return event.kind == "scene"; })->what;
+    return sceneEvent().what;
 }
 
 Play::Lines Play::news() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "common/DesignSpace.h"
 #include "replay/Replay.h"
@@ -58,7 +60,25 @@ public:
     explicit Play(const Options& options = {});
     /// Launches, opens the scene, and waits until its clock starts. `news()` begins with the opening.
     explicit Play(const std::string& sceneClass, const Options& options = {});
-    ~Play();
+    ~Play() override;
+
+    /// A thumb that rests on the screen while the child plays with finger 0, wobbling a pixel or two every frame.
+    struct Thumb {
+        enum class Lands {
+            First,  ///< on each scene as its clock starts, before any other finger, and rests there until it leaves
+            After,  ///< just after each landing of finger 0, and lifts just before it
+            Taps,   ///< taps its spot just before each landing of finger 0, and rests nowhere
+        };
+        Lands lands;
+        /// Where it rests in the scene on screen: a spot where a tap answers nothing.
+        std::function<Vec2(Play&)> spot;
+    };
+    void restThumb(Thumb resting);
+    static constexpr int thumbFinger = 9;
+
+    void frame(Seconds step = 1.0 / 60) override;
+    void down(Vec2 point, int finger = 0) override;
+    void up(Vec2 point, int finger = 0) override;
 
     /// The scene whose clock started last.
     std::string scene() const;
@@ -97,8 +117,20 @@ public:
     const Size window;
 
 private:
+    /// The start of the scene whose clock started last.
+    const Event& sceneEvent() const;
+    Seconds sceneStart() const;
+    void landThumb();
+    void liftThumb();
+
     size_t eventsTold = 0;
+    std::optional<Thumb> thumb;
+    std::optional<Vec2> thumbAt;  ///< where it rests while it is down
+    Seconds thumbScene = -1;      ///< when the scene that it landed on last started
+    int wobbles = 0;
 };
+
+void PrintTo(Play::Thumb::Lands lands, std::ostream* out);
 
 /// What a shell command printed, on both streams, and its exit status.
 struct Outcome {

@@ -71,6 +71,15 @@ std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamTy
            std::to_string(static_cast<int>(window.height));
 }
 
+Vec2 besideTheGlyph(const Play& play) {
+    for (const Play::Seen& seen : play.dump()) {
+        if (seen.what.starts_with("Doted_") || seen.what.starts_with("Small_Dotted_")) {
+            return {seen.box.left / 2, seen.box.centre().y};
+        }
+    }
+    throw std::runtime_error("no glyph is shown in " + play.scene());
+}
+
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {
     const DesignSpace space = play.space();
     for (const auto& stroke : strokes) {

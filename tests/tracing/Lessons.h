@@ -39,6 +39,9 @@ std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamTy
                                               testing::ValuesIn(sixWindows)),                                     \
                              lessonAndWindow)
 
+/// A spot of the lesson's room where a tap answers nothing: left of the glyph's card, halfway to the window's edge.
+Vec2 besideTheGlyph(const Play& play);
+
 /// Draws along the strokes, a finger down for each, one move a frame.
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes);
 /// The whole line of a glyph, or part of it.

@@ -39,7 +39,7 @@ public:
     };
 
     explicit Replay(const Options& options);
-    ~Replay();
+    virtual ~Replay();
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
@@ -47,12 +47,12 @@ public:
     void open(const std::string& sceneClass);
     void wait(Seconds duration);
     /// One frame, by default of the usual length. A longer one is what the game sees of a stall of the device: at most
-    /// `Machine::longestStep`.
-    void frame(Seconds step = 1.0 / framesPerSecond);
+    /// `Machine::longestStep`. A test's player may add fingers of its own around frames, landings and lifts.
+    virtual void frame(Seconds step = 1.0 / framesPerSecond);
 
-    void down(Vec2 point, int finger = 0);
+    virtual void down(Vec2 point, int finger = 0);
     void move(Vec2 point, int finger = 0);
-    void up(Vec2 point, int finger = 0);
+    virtual void up(Vec2 point, int finger = 0);
     void tap(Vec2 point);
     /// Moves finger 0 straight to the point, one move a frame.
     void drag(Vec2 point, Seconds duration);
