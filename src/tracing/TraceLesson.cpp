@@ -141,6 +141,8 @@ void TraceLesson::onTouchesBegan(Touches touches) {
         return;
     }
     TouchOnSprite();
+    // A finger that lands on the glyph paints there and passes the checkpoint it lands on, so that a tap makes a dot.
+    if (traceArmed == 1 && !traceDone) traceAt(touchPoint);
 }
 
 void TraceLesson::onTouchesMoved(Touches touches) {
