@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/DrawList.h"
 #include "support/Play.h"
 #include "tracing/GlyphLines.h"
 #include "tracing/WordCard.h"
@@ -43,5 +44,8 @@ std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamTy
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes);
 /// The whole line of a glyph, or part of it.
 void traceGlyph(Play& play, const Lesson& lesson, int glyph, double share = 1);
+
+/// The paint dabs of the frame's drawing, first laid first, which must all lie in one batch.
+std::vector<DrawList::Quad> dabQuads();
 
 }  // namespace kiboo
