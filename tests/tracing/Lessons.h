@@ -30,10 +30,15 @@ extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;
 
-/// A test of each lesson in each of `sixWindows`.
+/// A test of each lesson in each of `sixWindows`, or of the windows that `everyLessonIn` is given.
 class LessonInWindow : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
 /// The test's name for its lesson and window, as `Learn_Part2_Trace_1024x768`.
 std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info);
+/// The three lessons, each in each of the windows.
+inline auto everyLessonIn(const auto& windows) {
+    return testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                            testing::ValuesIn(windows));
+}
 #define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
     INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
                              testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \

@@ -180,10 +180,7 @@ TEST_P(AlongEitherEdge, EveryGlyphIsFinishedAndItsPaintStaysOnTheCard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AlongEitherEdge,
-                         testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
-                                          testing::ValuesIn(everyWindow)),
-                         lessonAndWindow);
+INSTANTIATE_TEST_SUITE_P(, AlongEitherEdge, everyLessonIn(everyWindow), lessonAndWindow);
 
 }  // namespace
 }  // namespace kiboo
