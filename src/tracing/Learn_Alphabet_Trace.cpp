@@ -19,7 +19,7 @@ constexpr TraceLesson::Traits capitalTraits{
     .handTip = {},
     .checkpointCount = 10,
     .checkpointScale = 3,
-    .traceAreaScale = 0.75,
+    .traceAreaScale = 0.8,
     .guideDrop = 0,
     .swatchScale = 1,
     .swatchTop = 530,

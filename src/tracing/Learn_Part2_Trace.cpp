@@ -19,7 +19,7 @@ constexpr TraceLesson::Traits numberTraits{
     .handTip = {},
     .checkpointCount = 45,
     .checkpointScale = 2,
-    .traceAreaScale = 0.7,
+    .traceAreaScale = 0.75,
     .guideDrop = 0,
     .swatchScale = 0.95,
     .swatchTop = 520,

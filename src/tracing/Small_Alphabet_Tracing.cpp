@@ -19,7 +19,7 @@ constexpr TraceLesson::Traits smallLetterTraits{
     .handTip = {-35, -40},
     .checkpointCount = 13,
     .checkpointScale = 3,
-    .traceAreaScale = 0.75,
+    .traceAreaScale = 0.8,
     .guideDrop = 5,
     .swatchScale = 0.95,
     .swatchTop = 520,

@@ -141,8 +141,12 @@ void TraceLesson::onTouchBegan(const Touch& touch) {
         return;
     }
     TouchOnSprite();
-    // Once armed, a finger that lands on the glyph traces; one that lands elsewhere, a thumb on the floor, never does.
-    if (traceArmed == 1 && traceArea->contains(touchPoint)) holdGesture();
+    // Once armed, a finger that lands on the glyph traces, and paints and passes the checkpoint where it lands, so that
+    // a tap makes a dot; one that lands elsewhere, a thumb on the floor, never does.
+    probe->setPosition(touchPoint);
+    if (traceArmed != 1 || !probe->meets(*traceArea)) return;
+    holdGesture();
+    if (!traceDone) traceAt(touchPoint);
 }
 
 void TraceLesson::onGestureMoved(const Touch& touch) {
@@ -153,7 +157,11 @@ void TraceLesson::onGestureMoved(const Touch& touch) {
 void TraceLesson::traceAt(Vec2 point) {
     probe->setPosition(point);
     if (!probe->meets(*traceArea) || K == 0) return;
-    dabs->stamps.push_back({point, m, crayonColor(Color_Index).value_or(white)});
+    // The dab is kept inside the paint area, so that the card hides whatever misses the stroke; it still covers the
+    // finger.
+    const Rect area = traceArea->boundingBox();
+    const Vec2 dab{std::clamp(point.x, area.left, area.right), std::clamp(point.y, area.bottom, area.top)};
+    dabs->stamps.push_back({dab, m, crayonColor(Color_Index).value_or(white)});
     for (const Run& run : runs) {
         for (int k = run.first; k <= run.last; ++k) {
             Checkpoint& checkpoint = checkpoints.at(k - 1);
@@ -173,7 +181,9 @@ void TraceLesson::onGestureEnded(const Touch& /*touch*/) {
 }
 
 bool TraceLesson::armed() {
-    if (K == 0 || !checkpoints.front().sprite->contains(touchPoint)) return false;
+    // A touch lands on the first checkpoint as a move passes one: where the probe's box about it meets the checkpoint.
+    probe->setPosition(touchPoint);
+    if (K == 0 || !checkpoints.front().sprite->meets(*probe)) return false;
     traceArmed = 1;
     return true;
 }

@@ -31,6 +31,7 @@ public:
         Vec2 handTip;  ///< from the hand's centre to its fingertip, in design units; zero puts the centre on the point
         int checkpointCount;
         double checkpointScale;
+        /// The stencil's scale for the paint area, which reaches within half a probe of every edge of the stroke.
         double traceAreaScale;
         double guideDrop;  ///< design units by which the guide lies below the stencil
         double swatchScale;
@@ -93,7 +94,7 @@ protected:
     /// The moves and the lift of the finger that traces.
     void onGestureMoved(const Touch& touch) override;
     void onGestureEnded(const Touch& touch) override;
-    /// Arms the trace when the touch began on checkpoint 1.
+    /// Arms the trace when the touch landed on checkpoint 1.
     bool armed();
     /// An arrow dips, and the lesson turns to another glyph.
     void pressArrow(Sprite* arrow, int glyph);

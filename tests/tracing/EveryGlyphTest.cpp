@@ -94,7 +94,7 @@ TEST_P(EveryGlyph, IsTracedAlongItsLineToItsCardButNotByHalf) {
     play.waitForScene("StudyLevelScreen", 1);
 }
 
-INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(EveryGlyph);
+INSTANTIATE_TEST_SUITE_P(, EveryGlyph, everyLessonIn(everyWindow), lessonAndWindow);
 
 }  // namespace
 }  // namespace kiboo

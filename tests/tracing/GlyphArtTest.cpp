@@ -16,9 +16,9 @@ struct Sheet {
     Size paintArea;
 };
 
-constexpr Sheet capitalSheet{"capitals.svg", 45, {375, 375}};
-constexpr Sheet smallSheet{"small-letters.svg", 45, {375, 417}};
-constexpr Sheet numberSheet{"numbers.svg", 30, {490, 392}};
+constexpr Sheet capitalSheet{"capitals.svg", 45, {400, 400}};
+constexpr Sheet smallSheet{"small-letters.svg", 45, {400, 445}};
+constexpr Sheet numberSheet{"numbers.svg", 30, {525, 420}};
 
 bool meets(Vec2 probe, Vec2 checkpoint, float checkpointHalf) {
     const float reach = probeHalf + checkpointHalf;

@@ -94,4 +94,18 @@ Strokes firstPart(const Strokes& strokes, double share) {
     return part;
 }
 
+Strokes alongside(const Strokes& strokes, float by) {
+    Strokes moved;
+    for (const auto& stroke : strokes) {
+        moved.emplace_back();
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            const Vec2 along = stroke[std::min(i + 1, stroke.size() - 1)] - stroke[i == 0 ? 0 : i - 1];
+            const float length = along.length();
+            const Vec2 left = length > 0 ? Vec2{-along.y, along.x} * (by / length) : Vec2{};
+            moved.back().push_back(stroke[i] + left);
+        }
+    }
+    return moved;
+}
+
 }  // namespace kiboo

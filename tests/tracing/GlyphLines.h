@@ -17,4 +17,8 @@ Strokes glyphLine(const std::string& sheet, const std::string& name, float spaci
 /// The strokes up to a share of their whole length.
 Strokes firstPart(const Strokes& strokes, double share);
 
+/// The strokes moved sideways by a distance at every point, to the left of the direction of writing (to the right
+/// when negative): a finger that keeps to one edge of the stroke.
+Strokes alongside(const Strokes& strokes, float by);
+
 }  // namespace kiboo

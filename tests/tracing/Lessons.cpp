@@ -1,6 +1,7 @@
 #include "tracing/Lessons.h"
 
 #include "common/GameIndices.h"
+#include "engine/Director.h"
 
 namespace kiboo {
 namespace {
@@ -97,6 +98,20 @@ void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {
 void traceGlyph(Play& play, const Lesson& lesson, int glyph, double share) {
     const Strokes line = glyphLine(lesson.sheet, lesson.name(glyph));
     trace(play, lesson, share < 1 ? firstPart(line, share) : line);
+}
+
+std::vector<DrawList::Quad> dabQuads() {
+    const DrawList& list = director().drawing();
+    std::vector<DrawList::Quad> quads;
+    int batches = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.picture || batch.picture->name != "Nail_brush_partDummy_22.png") continue;
+        ++batches;
+        quads.insert(quads.end(), list.quads().begin() + static_cast<long>(batch.firstQuad),
+                     list.quads().begin() + static_cast<long>(batch.firstQuad + batch.quadCount));
+    }
+    EXPECT_LE(batches, 1) << "the dabs are drawn in " << batches << " batches";
+    return quads;
 }
 
 }  // namespace kiboo

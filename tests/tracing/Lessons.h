@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/DrawList.h"
 #include "support/Play.h"
 #include "tracing/GlyphLines.h"
 #include "tracing/WordCard.h"
@@ -29,10 +30,15 @@ extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;
 
-/// A test of each lesson in each of `sixWindows`.
+/// A test of each lesson in each of `sixWindows`, or of the windows that `everyLessonIn` is given.
 class LessonInWindow : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
 /// The test's name for its lesson and window, as `Learn_Part2_Trace_1024x768`.
 std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info);
+/// The three lessons, each in each of the windows.
+inline auto everyLessonIn(const auto& windows) {
+    return testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
+                            testing::ValuesIn(windows));
+}
 #define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
     INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
                              testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \
@@ -46,5 +52,8 @@ Vec2 besideTheGlyph(const Play& play);
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes);
 /// The whole line of a glyph, or part of it.
 void traceGlyph(Play& play, const Lesson& lesson, int glyph, double share = 1);
+
+/// The paint dabs of the frame's drawing, first laid first, which must all lie in one batch.
+std::vector<DrawList::Quad> dabQuads();
 
 }  // namespace kiboo

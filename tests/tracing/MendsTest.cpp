@@ -100,6 +100,45 @@ TEST_P(EveryLesson, GoesOnOneGlyphForADoubleTapOnNext) {
 INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                          [](const auto& info) { return std::string(info.param->sceneClass); });
 
+struct Dot {
+    char letter;
+    Seconds toTheDot;  ///< how long the hint's hand takes to reach the dot, after the stem's lift
+    friend void PrintTo(const Dot& dot, std::ostream* out) { *out << dot.letter; }
+};
+
+class Dotting : public testing::TestWithParam<std::tuple<Dot, Size>> {};
+
+// After the stem the hand goes to the dot and on beside it: a tap where its finger points, at either stop, dots the
+// letter and finishes it.
+TEST_P(Dotting, FinishesTheLetterByATapWhereTheHandPoints) {
+    const auto& [dot, window] = GetParam();
+    const int glyph = dot.letter - 'a' + 1;
+    for (const int stop : {1, 2}) {
+        SCOPED_TRACE(stop == 1 ? "on the dot" : "beside it");
+        Play play({.size = window});
+        Tool_Index_Small = glyph;
+        play.open(smallLetterLesson.sceneClass);
+        play.frame();
+        trace(play, smallLetterLesson, {glyphLine(smallLetterLesson.sheet, smallLetterLesson.name(glyph)).front()});
+        play.wait(dot.toTheDot * stop);
+        const Vec2 fingertip = play.centreOf("Hand.png") + Vec2{-35, -40} * play.space().m;
+        play.tapAt(fingertip);
+        play.frame();
+        EXPECT_TRUE(play.sees("Trace_BG_Small.png")) << "a tap at " << fingertip << " does not finish it";
+    }
+}
+
+std::string dotAndWindow(const testing::TestParamInfo<Dotting::ParamType>& info) {
+    const Size window = std::get<1>(info.param);
+    return std::string(1, std::get<0>(info.param).letter) + "_" + std::to_string(static_cast<int>(window.width)) + "x" +
+           std::to_string(static_cast<int>(window.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Dotting,
+                         testing::Combine(testing::Values(Dot{'i', 1.2}, Dot{'j', 0.8}),
+                                          testing::ValuesIn(everyWindow)),
+                         dotAndWindow);
+
 class InEveryWindowTracing : public InEveryWindow {};
 
 TEST_P(InEveryWindowTracing, PutsTheSmallLettersHandsFingertipOnTheCheckpointItShows) {

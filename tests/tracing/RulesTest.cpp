@@ -1,24 +1,13 @@
 #include "common/GameIndices.h"
-#include "engine/Director.h"
 #include "tracing/Lessons.h"
 
 namespace kiboo {
 namespace {
 
-constexpr const char* dabPicture = "Nail_brush_partDummy_22.png";
-
-// The dabs of the frame's drawing, which must all lie in one batch.
+// The corners that the dabs of the frame's drawing begin with.
 std::vector<DrawList::Vertex> dabCorners() {
-    const DrawList& list = director().drawing();
     std::vector<DrawList::Vertex> corners;
-    int batches = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.picture || batch.picture->name != dabPicture) continue;
-        ++batches;
-        for (size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i)
-            corners.push_back(list.quads()[i][0]);
-    }
-    EXPECT_LE(batches, 1) << "the dabs are drawn in " << batches << " batches";
+    for (const DrawList::Quad& quad : dabQuads()) corners.push_back(quad[0]);
     return corners;
 }
 
