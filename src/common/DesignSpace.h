@@ -40,6 +40,9 @@ public:
     const float designScaleY;
     const float designScaleMin;
     const float designScaleAvg;
+    /// `designScaleY`, but on a window taller than 4:3 that of the 4:3 window of the same width: what a layout that
+    /// follows the window's height goes by, so that the height beyond 4:3 does not pull it across.
+    const float designScaleYWithin4by3;
     /// The scale of ordinary sprites: short for `designScaleMin`.
     const float m;
     const int tabletOffsetY;

@@ -46,7 +46,7 @@ TEST(ColouringBrush, GrowsAsTheKnobGoesDownInBandsWhoseUpperEndWins) {
 }
 
 using ColouringInEveryWindow = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(ColouringInEveryWindow);
+INSTANTIATE_IN_EVERY_WINDOW(ColouringInEveryWindow);
 
 // The stroke is drawn under the finger, whole, and its soft edge blends into the white without a darker fringe.
 TEST_P(ColouringInEveryWindow, PaintsUnderTheFingerWithoutGapsOrFringe) {

@@ -13,13 +13,6 @@ void expectInside(const Play& play, const Play::Seen& seen) {
     EXPECT_TRUE(Rect::of(play.window).contains(shown)) << seen.what << " sticks out of the window";
 }
 
-// The stencil's card, less the clear margin round it.
-Rect cardOf(const Play& play, const Lesson& lesson, int glyph) {
-    const Rect box = play.find(lesson.trace(glyph)).box;
-    const float margin = box.width() * 14 / 500;
-    return {box.left + margin, box.bottom + margin, box.right - margin, box.top - margin};
-}
-
 TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     const auto& [lesson, window] = GetParam();
     Play play(lesson->sceneClass, {.size = window});
@@ -60,6 +53,15 @@ TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     expectInside(play, play.find("BT_Back.png"));
     play.tapOn("BT_Back.png");
     play.waitForScene("StudyLevelScreen", 1);
+}
+
+// The card lies in the window and left of the crayon tray, whose rim's shadow begins at 895 of the background.
+TEST_P(Controls, LeaveTheStencilsCardClearOfTheCrayonTray) {
+    const auto& [lesson, window] = GetParam();
+    Play play(lesson->sceneClass, {.size = window});
+    const Rect card = cardOf(play, *lesson, 1);
+    EXPECT_TRUE(Rect::of(play.window).contains(card)) << "the card sticks out of the window";
+    EXPECT_LT(card.right, play.space().raw(895, 0).x) << "the card covers the crayon tray";
 }
 
 INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Controls);

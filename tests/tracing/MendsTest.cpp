@@ -156,7 +156,7 @@ TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard)
     }
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(InEveryWindowTracing);
+INSTANTIATE_IN_EVERY_WINDOW(InEveryWindowTracing);
 
 }  // namespace
 }  // namespace kiboo
