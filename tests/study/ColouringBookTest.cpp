@@ -112,6 +112,35 @@ TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheC
     EXPECT_TRUE(book.sees("Color_Pencil1.png"));
 }
 
+// Strokes that leap from each edge of the window onto the page paint from the edge, and the board hides that paint and
+// the white canvas up to every edge: the saved picture, which leaves out the pencil cases, shows the board all round.
+TEST_P(ColouringInEveryWindow, HidesTheCanvasAndStrayPaintUpToEveryEdgeOfTheWindow) {
+    const Size window = GetParam();
+    Book book(window);
+    const float right = window.width - 1;
+    const float top = window.height - 1;
+    for (const Vec2 edge : {Vec2{window.width / 2, 0}, Vec2{window.width / 2, top}, Vec2{0, window.height / 3},
+                            Vec2{right, window.height / 3}}) {
+        book.down(edge);
+        book.frame();
+        book.move(book.onPage(0, 0));
+        book.frame();
+        book.up(book.onPage(0, 0));
+        book.frame();
+    }
+    ASSERT_TRUE(isNear(book.look().at(book.onPage(0, 0)), red)) << "the strokes painted nothing";
+    book.tapAt(book.button(150));
+    const Shot saved = Shot::load(book.dataFolder() / "screeshot.png");
+
+    std::vector<Vec2> edges;
+    for (float x = 0; x <= right; x += 4) edges.insert(edges.end(), {{x, 0}, {x, top}});
+    for (float y = 0; y <= top; y += 4) edges.insert(edges.end(), {{0, y}, {right, y}});
+    for (const Vec2 point : edges) {
+        const Color seen = saved.at(point);
+        ASSERT_FALSE(isNear(seen, white) || isNear(seen, red)) << "canvas at " << point << ", " << seen;
+    }
+}
+
 // The earlier picture stays whole when the disk is full; nothing is handed to the host, and the child loses nothing.
 TEST(ColouringShare, OnAFullDiskSaysWhyKeepsTheEarlierFileAndThePainting) {
     Book book({1136, 640});
