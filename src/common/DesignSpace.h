@@ -20,6 +20,9 @@ public:
     /// Short for the two above.
     Vec2 raw(double x, double y) const { return GetPositionMin({x, y}); }
     Vec2 P(double x, double y) const { return GetPositionMinCompress({x, y}); }
+    /// Across as `P`, up as `raw`: what twinkles or floats beside a piece placed by `P` stays beside it on a window
+    /// wider than 16:9, and keeps its plain height on a tablet.
+    Vec2 besideFrame(double x, double y) const { return {P(x, y).x, raw(x, y).y}; }
     /// `point`, or `onTablet` on a tablet-sized window, each as `P` places it.
     Vec2 P(Vec2 point, Vec2 onTablet) const {
         const Vec2 chosen = IsTabletSize() ? onTablet : point;
