@@ -37,6 +37,8 @@ const Lesson capitalLesson{
     &Tool_Index,
     {500, 500},
     {472, 472},
+    "TraceHand.png",
+    0,
 };
 
 const Lesson smallLetterLesson{
@@ -53,6 +55,8 @@ const Lesson smallLetterLesson{
     &Tool_Index_Small,
     {500, 556},
     {472, 508},
+    "Hand.png",
+    0.8,
 };
 
 const Lesson numberLesson{
@@ -67,6 +71,8 @@ const Lesson numberLesson{
     &Tool_Index_number,
     {700, 560},
     {590, 490},
+    "TraceHand.png",
+    0,
 };
 
 void PrintTo(const Lesson* lesson, std::ostream* out) {

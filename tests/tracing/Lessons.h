@@ -23,6 +23,9 @@ struct Lesson {
     /// The stencil's picture, and the opaque card in its middle that the child sees, in design units.
     Size picture;
     Size card;
+    /// The hand that demonstrates the glyph, and how long after it shows its finger reaches the glyph's start.
+    const char* hand;
+    Seconds handToStart;
 };
 
 /// Tests name a lesson by its scene class.
