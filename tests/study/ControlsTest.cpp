@@ -18,13 +18,15 @@ Vec2 findable(const Play& play, const Play::Seen& control) {
     return inside.centre();
 }
 
-// The one of that picture that lies furthest left, or right.
+// The one of that picture that lies furthest left, or right. Throws if there is none.
 Play::Seen leftmost(const Play& play, const std::string& what) {
     const std::vector<Play::Seen> seen = play.all(what);
+    if (seen.empty()) throw std::runtime_error(what + " is not shown");
     return *std::ranges::min_element(seen, {}, [](const Play::Seen& s) { return s.box.left; });
 }
 Play::Seen rightmost(const Play& play, const std::string& what) {
     const std::vector<Play::Seen> seen = play.all(what);
+    if (seen.empty()) throw std::runtime_error(what + " is not shown");
     return *std::ranges::max_element(seen, {}, [](const Play::Seen& s) { return s.box.left; });
 }
 
