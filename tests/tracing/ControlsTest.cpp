@@ -37,9 +37,13 @@ TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     if (lesson != &numberLesson) {
         const std::vector<Play::Seen> arrows = play.all("next_icon.png");
         ASSERT_EQ(arrows.size(), 2U);
+        const Rect card = cardOf(play, *lesson, 1);
         for (const Play::Seen& arrow : arrows) {
             expectInside(play, arrow);
-            EXPECT_FALSE(arrow.box.intersects(cardOf(play, *lesson, 1))) << "an arrow lies under the card";
+            EXPECT_FALSE(arrow.box.intersects(card)) << "an arrow lies under the card";
+            // Beside it: at 16:9 the arrows stand 26 and 76 units from the card, on a 16:10 window up to 152.
+            const float apart = std::max({card.left - arrow.box.right, arrow.box.left - card.right, 0.0F});
+            EXPECT_LT(apart, 160 * play.space().m) << "an arrow stands far from the card, " << apart / play.space().m;
         }
         const bool nextIsLast = arrows[1].box.left > arrows[0].box.left;
         play.tapAt(arrows[nextIsLast ? 1 : 0].box.centre());
