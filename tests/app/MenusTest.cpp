@@ -143,8 +143,8 @@ Rect expectInside(const Play& play, const std::string& what) {
 }
 
 // Every star twinkles clear of her eyes and her mouth at its full size, whatever the window makes of the stars beside
-// her and those beside the title; then both buttons answer.
-TEST_P(MenusInEveryWindow, TitleTwinklesBesideHerFaceAndAnswersBothButtons) {
+// her and those beside the title; the bus and she stand on the ground; then both buttons answer.
+TEST_P(MenusInEveryWindow, TitleTwinklesBesideHerFaceStandsOnTheGroundAndAnswersBothButtons) {
     Play play("MainMenu", {.size = GetParam()});
     const float half = 68 * play.space().m / 2;
     const std::vector<Play::Seen> stars = play.all("Star_2.png");
@@ -157,6 +157,19 @@ TEST_P(MenusInEveryWindow, TitleTwinklesBesideHerFaceAndAnswersBothButtons) {
                 << "a star at " << c << " twinkles on " << feature;
         }
     }
+
+    // The bus's near wheels, the lower of each pair, turn on the road, 134 to 212 of the background, and her soles, 190
+    // of the 740 units of her picture above its foot, stand on the pavement below it.
+    const DesignSpace space = play.space();
+    for (const char* wheel : {"T_First.png", "T_Back.png"}) {
+        const std::vector<Play::Seen> pair = play.all(wheel);
+        ASSERT_EQ(pair.size(), 2U);
+        const float axle = std::min(pair[0].box.centre().y, pair[1].box.centre().y);
+        EXPECT_TRUE(axle > space.raw(0, 134).y && axle < space.raw(0, 212).y) << "a wheel off the road at " << axle;
+    }
+    const Rect girl = play.find("baby_beg_body.png").box;
+    const float soles = girl.bottom + girl.height() * 190 / 740;
+    EXPECT_TRUE(soles > 0 && soles < space.raw(0, 121).y) << "her soles off the pavement at " << soles;
 
     expectInside(play, "Spl_BT_Like.png");
     play.tapOn("Spl_BT_Like.png");
