@@ -79,9 +79,12 @@ void MainMenu::buildGirl() {
     girl.wave();
 }
 
+// The stars of the left half twinkle about the bus and the girl, and go where they go on a wide window; those of the
+// right half about the title and the buttons.
 void MainMenu::buildStars() {
     for (const auto& [point, period] : stars) {
-        add("Star_2.png", {.at = GetPositionMin(point), .scale = m, .z = 20})
+        const Vec2 at = point.x < frame.width / 2 ? besideFrame(point.x, point.y) : GetPositionMin(point);
+        add("Star_2.png", {.at = at, .scale = m, .z = 20})
             ->run(forever(together(scaleTo(period, m), rotateBy(period, 180)), scaleTo(period, 0)));
     }
 }

@@ -8,6 +8,7 @@ DesignSpace::DesignSpace(Size window, int tabletOffsetY)
       designScaleY(window.height / frame.height),
       designScaleMin(std::min(designScaleX, designScaleY)),
       designScaleAvg((designScaleX + designScaleY) / 2),
+      designScaleYWithin4by3(window.height * 4 > window.width * 3 ? window.width * 3 / 4 / frame.height : designScaleY),
       m(designScaleMin),
       tabletOffsetY(tabletOffsetY) {}
 

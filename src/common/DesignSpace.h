@@ -20,6 +20,9 @@ public:
     /// Short for the two above.
     Vec2 raw(double x, double y) const { return GetPositionMin({x, y}); }
     Vec2 P(double x, double y) const { return GetPositionMinCompress({x, y}); }
+    /// Across as `P`, up as `raw`: what twinkles or floats beside a piece placed by `P` stays beside it on a window
+    /// wider than 16:9, and keeps its plain height on a tablet.
+    Vec2 besideFrame(double x, double y) const { return {P(x, y).x, raw(x, y).y}; }
     /// `point`, or `onTablet` on a tablet-sized window, each as `P` places it.
     Vec2 P(Vec2 point, Vec2 onTablet) const {
         const Vec2 chosen = IsTabletSize() ? onTablet : point;
@@ -40,6 +43,9 @@ public:
     const float designScaleY;
     const float designScaleMin;
     const float designScaleAvg;
+    /// `designScaleY`, but on a window taller than 4:3 that of the 4:3 window of the same width: what a layout that
+    /// follows the window's height goes by, so that the height beyond 4:3 does not pull it across.
+    const float designScaleYWithin4by3;
     /// The scale of ordinary sprites: short for `designScaleMin`.
     const float m;
     const int tabletOffsetY;

@@ -19,8 +19,10 @@ void LetterLesson::buildStrip() {
 
 void LetterLesson::buildArrows() {
     backBtn = addBackButton(raw(45, 530), 0, 0.9);
-    prevArrow = add("next_icon.png", {.at = raw(alphabet.prevArrowX, 320), .scale = 0.5 * m, .flipped = true});
-    nextArrow = add("next_icon.png", {.at = raw(848, 320), .scale = 0.5 * m});
+    // On a window wider than 16:9 the glyph keeps the frame's proportions, and the arrows keep beside it.
+    const auto besideGlyph = [this](double x) { return designScaleX > designScaleY ? onGlyph({x, 320}) : raw(x, 320); };
+    prevArrow = add("next_icon.png", {.at = besideGlyph(alphabet.prevArrowX), .scale = 0.5 * m, .flipped = true});
+    nextArrow = add("next_icon.png", {.at = besideGlyph(848), .scale = 0.5 * m});
     if (shown() == 1) prevArrow->setOpacity(170);
     if (shown() == letterCount) nextArrow->setOpacity(170);
 }

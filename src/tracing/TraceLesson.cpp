@@ -25,12 +25,20 @@ Vec2 TraceLesson::GetPositionMinLetter(Vec2 point, bool tabletRule) const {
     double x = m * point.x;
     const double y = m * point.y;
     if (designScaleX < designScaleY) {
-        d = (designScaleY - m) * 568;
+        // The height beyond 4:3 would push the glyph onto the crayons.
+        d = (designScaleYWithin4by3 - m) * 568;
         x = (point.x - 200) * m + d;
     }
-    if (tabletRule && hasTabletShape() && (winSize.width == 1024 || winSize.width == 2048))
-        return {d + m * point.x - 160, y + 100};
+    if (tabletRule && IsTabletSize()) return {d + m * point.x - tabletShiftIn(d), y + 100};
     return {x, y};
+}
+
+double TraceLesson::tabletShiftIn(double d) const {
+    // The capitals' card is 472 units wide; the shadow of the crayon tray's rim begins at 895 of the background.
+    constexpr double cardRight = 568 + 472.0 / 2;
+    constexpr double trayRim = 895;
+    constexpr double gap = 10;
+    return std::max(160.0, d + m * (cardRight + gap) - designScaleX * trayRim);
 }
 
 void TraceLesson::buildRoom() {

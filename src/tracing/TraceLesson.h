@@ -65,8 +65,11 @@ protected:
     virtual Vec2 onGlyph(Vec2 point) const { return GetPositionMinLetter(point); }
     /// Where a design point of the word card lies in the window.
     virtual Vec2 onCard(Vec2 point) const { return onGlyph(point); }
-    /// The trace-area mapping of the letter and number lessons. Only the capitals have a rule for tablets.
+    /// The trace-area mapping of the letter and number lessons. Only the capitals have a rule for tablets: they stand
+    /// higher, and further in.
     Vec2 GetPositionMinLetter(Vec2 point, bool tabletRule = false) const;
+    /// How far in the capitals stand on a tablet: 160 pixels, or more where their card would reach the crayons.
+    double tabletShiftIn(double d) const;
 
     // Set-up, in the order of the scene.
 

@@ -49,7 +49,7 @@ TEST(ColouringBrush, GrowsAsTheKnobGoesDownInBandsWhoseUpperEndWins) {
 }
 
 using ColouringInEveryWindow = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(ColouringInEveryWindow);
+INSTANTIATE_IN_EVERY_WINDOW(ColouringInEveryWindow);
 
 // The stroke is drawn under the finger, whole, and its soft edge blends into the white without a darker fringe.
 TEST_P(ColouringInEveryWindow, PaintsUnderTheFingerWithoutGapsOrFringe) {
@@ -113,6 +113,35 @@ TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheC
     }
     EXPECT_TRUE(book.sees("Share_BT.png"));
     EXPECT_TRUE(book.sees("Color_Pencil1.png"));
+}
+
+// Strokes that leap from each edge of the window onto the page paint from the edge, and the board hides that paint and
+// the white canvas up to every edge: the saved picture, which leaves out the pencil cases, shows the board all round.
+TEST_P(ColouringInEveryWindow, HidesTheCanvasAndStrayPaintUpToEveryEdgeOfTheWindow) {
+    const Size window = GetParam();
+    Book book(window);
+    const float right = window.width - 1;
+    const float top = window.height - 1;
+    for (const Vec2 edge : {Vec2{window.width / 2, 0}, Vec2{window.width / 2, top}, Vec2{0, window.height / 3},
+                            Vec2{right, window.height / 3}}) {
+        book.down(edge);
+        book.frame();
+        book.move(book.onPage(0, 0));
+        book.frame();
+        book.up(book.onPage(0, 0));
+        book.frame();
+    }
+    ASSERT_TRUE(isNear(book.look().at(book.onPage(0, 0)), red)) << "the strokes painted nothing";
+    book.tapAt(book.button(150));
+    const Shot saved = Shot::load(book.dataFolder() / "screeshot.png");
+
+    std::vector<Vec2> edges;
+    for (float x = 0; x <= right; x += 4) edges.insert(edges.end(), {{x, 0}, {x, top}});
+    for (float y = 0; y <= top; y += 4) edges.insert(edges.end(), {{0, y}, {right, y}});
+    for (const Vec2 point : edges) {
+        const Color seen = saved.at(point);
+        ASSERT_FALSE(isNear(seen, white) || isNear(seen, red)) << "canvas at " << point << ", " << seen;
+    }
 }
 
 // No file of this process may grow past a size while it lives, as on a disk that is nearly full.

@@ -24,7 +24,7 @@ struct Flashcards : Play {
 };
 
 using FlashcardsInEveryWindow = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(FlashcardsInEveryWindow);
+INSTANTIATE_IN_EVERY_WINDOW(FlashcardsInEveryWindow);
 
 // A to Z and back by the page buttons, each card with its letter, "For", its picture and word, and their timings.
 TEST_P(FlashcardsInEveryWindow, TurnFromAToZAndBackWithEveryCardsSoundsInTime) {

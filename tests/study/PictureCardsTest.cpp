@@ -25,7 +25,7 @@ struct Cards : Play {
 };
 
 using CardsInEveryWindow = InEveryWindow;
-INSTANTIATE_IN_SIX_WINDOWS(CardsInEveryWindow);
+INSTANTIATE_IN_EVERY_WINDOW(CardsInEveryWindow);
 
 // Every card of both sets by taps on the arrows, each named as it comes; the animals speak again two seconds later.
 TEST_P(CardsInEveryWindow, PageThroughAllTwentyCardsWithTheirSounds) {

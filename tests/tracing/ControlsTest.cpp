@@ -13,13 +13,6 @@ void expectInside(const Play& play, const Play::Seen& seen) {
     EXPECT_TRUE(Rect::of(play.window).contains(shown)) << seen.what << " sticks out of the window";
 }
 
-// The stencil's card, less the clear margin round it.
-Rect cardOf(const Play& play, const Lesson& lesson, int glyph) {
-    const Rect box = play.find(lesson.trace(glyph)).box;
-    const float margin = box.width() * 14 / 500;
-    return {box.left + margin, box.bottom + margin, box.right - margin, box.top - margin};
-}
-
 TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     const auto& [lesson, window] = GetParam();
     Play play(lesson->sceneClass, {.size = window});
@@ -44,9 +37,13 @@ TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     if (lesson != &numberLesson) {
         const std::vector<Play::Seen> arrows = play.all("next_icon.png");
         ASSERT_EQ(arrows.size(), 2U);
+        const Rect card = cardOf(play, *lesson, 1);
         for (const Play::Seen& arrow : arrows) {
             expectInside(play, arrow);
-            EXPECT_FALSE(arrow.box.intersects(cardOf(play, *lesson, 1))) << "an arrow lies under the card";
+            EXPECT_FALSE(arrow.box.intersects(card)) << "an arrow lies under the card";
+            // Beside it: at 16:9 the arrows stand 26 and 76 units from the card, on a 16:10 window up to 152.
+            const float apart = std::max({card.left - arrow.box.right, arrow.box.left - card.right, 0.0F});
+            EXPECT_LT(apart, 160 * play.space().m) << "an arrow stands far from the card, " << apart / play.space().m;
         }
         const bool nextIsLast = arrows[1].box.left > arrows[0].box.left;
         play.tapAt(arrows[nextIsLast ? 1 : 0].box.centre());
@@ -60,6 +57,15 @@ TEST_P(Controls, AreInsideTheWindowAndAnswer) {
     expectInside(play, play.find("BT_Back.png"));
     play.tapOn("BT_Back.png");
     play.waitForScene("StudyLevelScreen", 1);
+}
+
+// The card lies in the window and left of the crayon tray, whose rim's shadow begins at 895 of the background.
+TEST_P(Controls, LeaveTheStencilsCardClearOfTheCrayonTray) {
+    const auto& [lesson, window] = GetParam();
+    Play play(lesson->sceneClass, {.size = window});
+    const Rect card = cardOf(play, *lesson, 1);
+    EXPECT_TRUE(Rect::of(play.window).contains(card)) << "the card sticks out of the window";
+    EXPECT_LT(card.right, play.space().raw(895, 0).x) << "the card covers the crayon tray";
 }
 
 INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Controls);

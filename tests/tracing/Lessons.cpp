@@ -10,15 +10,17 @@ std::string letter(char first, int glyph) {
     return std::string(1, static_cast<char>(first + glyph - 1));
 }
 
-// The letters and numbers keep the frame's shape and its left edge; on a tablet (a 1024 or 2048 wide window of a
-// tablet's shape) the capitals move in and up.
+// The letters and numbers keep the frame's shape and its left edge, and the height beyond 4:3 does not push them
+// across; on a tablet (a window of a tablet's shape) the capitals move up, and in by 160 pixels or by what keeps their
+// card 10 units short of the crayon tray's rim at 895.
 Vec2 onLetter(const DesignSpace& space, Vec2 point, bool tabletRule) {
     const float m = space.m;
     const bool taller = space.designScaleX < space.designScaleY;
-    const float d = taller ? (space.designScaleY - m) * 568 : 0;
-    const float width = space.winSize.width;
-    if (tabletRule && space.hasTabletShape() && (width == 1024 || width == 2048))
-        return {d + m * point.x - 160, m * point.y + 100};
+    const float d = taller ? (space.designScaleYWithin4by3 - m) * 568 : 0;
+    if (tabletRule && space.IsTabletSize()) {
+        const float shiftIn = std::max(160.0F, d + m * (568 + 236 + 10) - space.designScaleX * 895);
+        return {d + m * point.x - shiftIn, m * point.y + 100};
+    }
     return {taller ? (point.x - 200) * m + d : m * point.x, m * point.y};
 }
 
@@ -34,6 +36,10 @@ const Lesson capitalLesson{
     [](int glyph) { return "Trace_" + letter('A', glyph) + ".png"; },
     [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, true); },
     &Tool_Index,
+    {500, 500},
+    {472, 472},
+    "TraceHand.png",
+    0,
 };
 
 const Lesson smallLetterLesson{
@@ -48,6 +54,10 @@ const Lesson smallLetterLesson{
         return space.windowCentre() + (point - Vec2{568, 320}) * space.m;
     },
     &Tool_Index_Small,
+    {500, 556},
+    {472, 508},
+    "Hand.png",
+    0.8,
 };
 
 const Lesson numberLesson{
@@ -60,6 +70,10 @@ const Lesson numberLesson{
     [](int glyph) { return "Trace_" + std::to_string(glyph) + ".png"; },
     [](const DesignSpace& space, Vec2 point) { return onLetter(space, point, false); },
     &Tool_Index_number,
+    {700, 560},
+    {590, 490},
+    "TraceHand.png",
+    0,
 };
 
 void PrintTo(const Lesson* lesson, std::ostream* out) {
@@ -79,6 +93,13 @@ Vec2 besideTheGlyph(const Play& play) {
         }
     }
     throw std::runtime_error("no glyph is shown in " + play.scene());
+}
+
+Rect cardOf(const Play& play, const Lesson& lesson, int glyph) {
+    const Rect box = play.find(lesson.trace(glyph)).box;
+    const float across = (box.width() - box.width() * lesson.card.width / lesson.picture.width) / 2;
+    const float up = (box.height() - box.height() * lesson.card.height / lesson.picture.height) / 2;
+    return {box.left + across, box.bottom + up, box.right - across, box.top - up};
 }
 
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes) {

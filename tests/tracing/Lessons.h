@@ -21,6 +21,12 @@ struct Lesson {
     /// Where a design point of the trace area lies in a window.
     Vec2 (*onGlyph)(const DesignSpace& space, Vec2 point);
     int* index;
+    /// The stencil's picture, and the opaque card in its middle that the child sees, in design units.
+    Size picture;
+    Size card;
+    /// The hand that demonstrates the glyph, and how long after it shows its finger reaches the glyph's start.
+    const char* hand;
+    Seconds handToStart;
 };
 
 /// Tests name a lesson by its scene class.
@@ -30,7 +36,7 @@ extern const Lesson capitalLesson;
 extern const Lesson smallLetterLesson;
 extern const Lesson numberLesson;
 
-/// A test of each lesson in each of `sixWindows`, or of the windows that `everyLessonIn` is given.
+/// A test of each lesson in each of `everyWindow`, or of the windows that `everyLessonIn` is given.
 class LessonInWindow : public testing::TestWithParam<std::tuple<const Lesson*, Size>> {};
 /// The test's name for its lesson and window, as `Learn_Part2_Trace_1024x768`.
 std::string lessonAndWindow(const testing::TestParamInfo<LessonInWindow::ParamType>& info);
@@ -42,11 +48,13 @@ inline auto everyLessonIn(const auto& windows) {
 #define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
     INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
                              testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \
-                                              testing::ValuesIn(sixWindows)),                                     \
+                                              testing::ValuesIn(everyWindow)),                                    \
                              lessonAndWindow)
 
 /// A spot of the lesson's room where a tap answers nothing: left of the glyph's card, halfway to the window's edge.
 Vec2 besideTheGlyph(const Play& play);
+/// The stencil's card of the glyph shown, less the clear margin round it, in the window.
+Rect cardOf(const Play& play, const Lesson& lesson, int glyph);
 
 /// Draws along the strokes, a finger down for each, one move a frame.
 void trace(Play& play, const Lesson& lesson, const Strokes& strokes);

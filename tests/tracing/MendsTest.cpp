@@ -179,9 +179,10 @@ TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard)
     const Rect outline = play.find("Trace_A.png").box;
     const float margin = 14 * space.m;
     const Rect card{outline.left + margin, outline.bottom + margin, outline.right - margin, outline.top - margin};
+    const bool wide = space.designScaleX > space.designScaleY;
     for (const float x : {238, 848}) {
         SCOPED_TRACE(x);
-        const Vec2 planned = space.raw(x, 320);
+        const Vec2 planned = wide ? capitalLesson.onGlyph(space, {x, 320}) : space.raw(x, 320);
         const float half = 72 * 0.5F * space.m / 2;
         const Rect plannedBox{planned.x - half, planned.y - half, planned.x + half, planned.y + half};
         const auto arrows = play.all("next_icon.png");
@@ -195,7 +196,7 @@ TEST_P(InEveryWindowTracing, MovesACapitalsArrowOnlyWhereItWouldLieUnderTheCard)
     }
 }
 
-INSTANTIATE_IN_SIX_WINDOWS(InEveryWindowTracing);
+INSTANTIATE_IN_EVERY_WINDOW(InEveryWindowTracing);
 
 }  // namespace
 }  // namespace kiboo

@@ -1,4 +1,6 @@
 #include "common/GameIndices.h"
+#include "engine/Director.h"
+#include "support/Hints.h"
 #include "tracing/Lessons.h"
 
 namespace kiboo {
@@ -56,6 +58,32 @@ TEST_P(EachLesson, SparklesItsCardsStarsAtItsCorners) {
 
 INSTANTIATE_TEST_SUITE_P(, EachLesson, testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                          [](const auto& info) { return std::string(info.param->sceneClass); });
+
+class HandInWindow : public LessonInWindow {};
+
+// Where the hand's finger reaches the start of the glyph, a touch starts the trace: the line followed from there is
+// painted.
+TEST_P(HandInWindow, ShowsWhereATouchStartsTheTrace) {
+    const auto& [lesson, window] = GetParam();
+    Play play(lesson->sceneClass, {.size = window});
+    play.waitToSee(lesson->hand, 2);
+    play.wait(lesson->handToStart);
+    const Vec2 fingertip = hintTipOf(play, lesson->hand);
+    EXPECT_TRUE(Rect::of(play.window).contains(fingertip)) << "the finger points out of the window";
+    const Strokes line = glyphLine(lesson->sheet, lesson->name(1));
+    const DesignSpace space = play.space();
+    play.down(fingertip);
+    play.frame();
+    for (size_t k = 1; k < line[0].size() / 2; ++k) {
+        play.move(lesson->onGlyph(space, line[0][k]));
+        play.frame();
+    }
+    play.up(lesson->onGlyph(space, line[0][line[0].size() / 2]));
+    play.frame();
+    EXPECT_GT(dabCorners().size(), 5U) << "a trace begun under the finger paints nothing";
+}
+
+INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(HandInWindow);
 
 struct ArrowCase {
     const Lesson* lesson;
