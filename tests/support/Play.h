@@ -27,10 +27,6 @@ inline constexpr std::array<Size, 14> everyWindow{{{1136, 640},
                                                    {1920, 1080},
                                                    {3440, 1440},
                                                    {960, 540}}};
-/// The six that every suite was played in before the others came: each suite moves to `everyWindow` once it holds
-/// there.
-inline constexpr std::array<Size, 6> sixWindows{
-    {{1136, 640}, {2400, 1080}, {1280, 800}, {1366, 768}, {1024, 768}, {2048, 1536}}};
 
 std::ostream& operator<<(std::ostream& out, Size size);
 std::ostream& operator<<(std::ostream& out, Vec2 point);
@@ -40,8 +36,6 @@ std::ostream& operator<<(std::ostream& out, Color color);
 using InEveryWindow = testing::TestWithParam<Size>;
 #define INSTANTIATE_IN_EVERY_WINDOW(Suite) \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(everyWindow), testing::PrintToStringParamName())
-#define INSTANTIATE_IN_SIX_WINDOWS(Suite) \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(sixWindows), testing::PrintToStringParamName())
 
 /// Whether each of the colour's channels is within `slack` of the expected one's.
 bool isNear(Color seen, Color expected, int slack);
