@@ -22,9 +22,6 @@ constexpr std::array<Bubble, 8> bubbles{{
 }};
 constexpr size_t growsInPlace = 3;
 
-/// `designScaleY` over `designScaleX` on a window of 4:3.
-constexpr float fourByThree = DesignSpace::frame.width * 3 / (DesignSpace::frame.height * 4);
-
 /// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
@@ -92,8 +89,7 @@ void PlayArea::buildGirl() {
 void PlayArea::buildBasin() {
     // On a window taller than 4:3 the counter grows no taller beside her than on a 4:3 one, so that it leaves her
     // collar and the top of her dress in sight.
-    const float counterHeight = std::min(designScaleY, fourByThree * m);
-    add("Penel1.png", {.at = P(568, 120), .scale = {designScaleX, counterHeight}, .z = 50});
+    add("Penel1.png", {.at = P(568, 120), .scale = {designScaleX, designScaleYWithin4by3}, .z = 50});
     add("Water_Tub.png", {.at = P(568, 145), .scale = m * 0.9, .z = 51});
     waterStream = add("Water_nul3.png", {.at = P(558, 150), .scale = m * 0.9, .z = 58, .opacity = 175, .hidden = true});
     waterStream->run(forever(animate(0.2, {"Water_nul4.png", "Water_nul3.png"})));
