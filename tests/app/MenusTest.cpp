@@ -107,6 +107,21 @@ TEST(ChapterMenu, ATapBesideTheCardTakesTheChoiceBackAndADoubleTapOpensItOnce) {
     EXPECT_EQ(play.count("music pause"), 1);
 }
 
+TEST(ChapterMenu, AnArrowTappedDuringACardsPressOnlySlides) {
+    for (const bool right : {true, false}) {
+        Play play;
+        NEXT = right ? 1 : 5;
+        play.open("LevelScreen");
+        play.frame();
+        play.tapOn(right ? "Level_1.png" : "Level_5.png");
+        play.wait(0.1);
+        play.tapAt(right ? rightArrowOf(play) : leftArrowOf(play));
+        play.wait(2);
+        EXPECT_EQ(play.scene(), "LevelScreen") << (right ? "right" : "left");
+        EXPECT_THAT(play.centreOf(right ? "Level_2.png" : "Level_4.png"), IsNear(Vec2{568, 320}, 0.1));
+    }
+}
+
 TEST(StudyMenu, TurnsItsPagesAndRestsTheMusicUntilItIsLeftByItsBackButton) {
     Play play("StudyLevelScreen");
     EXPECT_THAT(play.news(), ElementsAre("music pause", "host BannerHide", "scene StudyLevelScreen"));
