@@ -27,6 +27,9 @@ public:
     bool isMusicPlaying() const { return hasMusic && !musicPaused; }
 
 private:
+    /// What `isMusicPlaying` tells from now on.
+    void setMusic(bool has, bool paused);
+
     Speaker& speaker;
     const Journal& journal;
     EffectId lastId = 0;

@@ -145,5 +145,21 @@ TEST(StudyMenu, TurnsItsPagesAndRestsTheMusicUntilItIsLeftByItsBackButton) {
     EXPECT_TRUE(play.sees("Level_Flashcard.png"));
 }
 
+TEST(StudyMenu, OfTwoButtonsTouchedInOneFrameTheActivityNotShownLeavesNothingBehind) {
+    Play play("StudyLevelScreen");
+    play.tap(play.centreOf("Level_Flashcard.png"));
+    play.tap(play.centreOf("Level_Alphabet.png"));
+    play.wait(1);
+    EXPECT_EQ(play.scene(), "Learn_Alphabet_Trace");
+    EXPECT_EQ(play.count("scene Learn_Part1"), 0);
+    EXPECT_EQ(play.count("host BannerShow_Footer"), 0);
+    EXPECT_TRUE(services().settings.getBool("SoundOn"));
+
+    play.open("MainMenu");
+    play.waitForScene("MainMenu");
+    EXPECT_TRUE(services().audio.isMusicPlaying());
+    EXPECT_THAT(readFile(play.dataFolder() / "settings.json"), testing::Not(testing::HasSubstr("false")));
+}
+
 }  // namespace
 }  // namespace kiboo
