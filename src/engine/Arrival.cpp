@@ -1,6 +1,5 @@
 #include "engine/Arrival.h"
 
-#include <ranges>
 #include <utility>
 
 namespace kiboo {
@@ -51,8 +50,12 @@ void Arrival::forget() {
 
 void Arrival::cancel() {
     *cancelled = true;
-    const auto taken = std::exchange(undos, {});
-    for (const auto& undo : taken | std::views::reverse) undo();
+    // The latest change is taken back first, so that each key and flag ends as it was before the first.
+    while (!undos.empty()) {
+        const auto undo = std::move(undos.back());
+        undos.pop_back();
+        undo();
+    }
 }
 
 }  // namespace kiboo
