@@ -12,21 +12,33 @@ void AudioPlayer::playEffect(const std::string& file) {
 }
 
 EffectId AudioPlayer::playLoop(const std::string& file) {
-    journal("loop", file);
-    speaker.playEffect(++lastId, file, true);
-    loops[lastId] = file;
+    return playStoppable(file, true);
+}
+
+EffectId AudioPlayer::playStoppable(const std::string& file, bool loop) {
+    sounding[++lastId] = {file, loop};
+    Arrival::whenArrived([this, file, loop, id = lastId] {
+        journal(loop ? "loop" : "sound", file);
+        speaker.playEffect(id, file, loop);
+    });
     return lastId;
 }
 
-void AudioPlayer::stopLoop(EffectId id) {
-    if (const auto loop = loops.extract(id)) {
-        journal("stop", loop.mapped());
-        speaker.stopEffect(id);
+void AudioPlayer::stopEffect(EffectId id, Seconds fade) {
+    if (const auto stopped = sounding.extract(id)) {
+        Arrival::whenArrived([this, id, fade, file = stopped.mapped().file] {
+            journal("stop", file);
+            if (fade > 0) {
+                speaker.fadeOutEffect(id, fade);
+            } else {
+                speaker.stopEffect(id);
+            }
+        });
     }
 }
 
 void AudioPlayer::stopAllLoops() {
-    while (!loops.empty()) stopLoop(loops.begin()->first);
+    while (!sounding.empty()) stopEffect(sounding.begin()->first);
 }
 
 void AudioPlayer::stopAllEffects() {

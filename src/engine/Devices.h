@@ -40,6 +40,8 @@ public:
 
     virtual void playEffect(EffectId id, const std::string& file, bool loop) = 0;
     virtual void stopEffect(EffectId id) = 0;
+    /// It dies away over `fade`, and is then stopped.
+    virtual void fadeOutEffect(EffectId id, Seconds fade) = 0;
     virtual void stopAllEffects() = 0;
     /// Looped, in place of any other.
     virtual void playMusic(const std::string& file) = 0;
