@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "engine/Services.h"
+#include "platform/Errands.h"
 #include "platform/Files.h"
 #include "platform/Mixer.h"
 #include "platform/Pointers.h"
@@ -88,13 +89,14 @@ struct Machine::Devices {
           renderer(window ? window->renderer() : nullptr, window ? window->size() : options.size, options.assetFolder),
           mixer(options.assetFolder, options.screen >= Screen::Offscreen ? "dummy" : nullptr),
           files(options.assetFolder, options.dataFolder),
-          services(renderer, mixer, files, options.seed, options.journal) {}
+          services(renderer, mixer, files, errands, options.seed, options.journal) {}
 
     bool offscreen;
     std::unique_ptr<Window> window;
     Renderer renderer;
     Mixer mixer;
     Files files;
+    Errands errands;  ///< which write into the files, with the renderer's help
     Services services;
     Director director;
 };
@@ -135,6 +137,7 @@ void Machine::play() {
         lastFrame = now;
 
         const Scene* before = director.runningScene();
+        devices->errands.tellEnded();
         director.beginFrame();
         director.advance(std::min(step, longestStep));
         drawFrame();
@@ -175,6 +178,8 @@ void Machine::pause() {
     game.pause();
     devices->mixer.setSuspended(true);
     devices->services.settings.flush();
+    // A picture being saved is on the disk before the game may be closed in the background.
+    devices->errands.waitForWork();
     devices->renderer.keepTargets();
 }
 
@@ -208,6 +213,11 @@ Shot Machine::shot() {
 void Machine::finishLoading() {
     devices->renderer.finishDecoding();
     devices->mixer.catchUp();
+    devices->errands.waitForWork();
+}
+
+Errands& Machine::errands() {
+    return devices->errands;
 }
 
 size_t Machine::decodeWaits() const {

@@ -321,22 +321,39 @@ Surface Renderer::readWindow() {
     return read(nullptr, window, SDL_PIXELFORMAT_RGBA32);
 }
 
-std::optional<std::string> Renderer::encodePng(Picture& target) {
+std::optional<Pixels> Renderer::readPixels(Picture& target) {
+    const Size size = target.size;
+    Pixels copy{size,
+                std::vector<uint8_t>(size_t{4} * static_cast<size_t>(size.width) * static_cast<size_t>(size.height))};
+    // Without a graphics device the picture is as clear as it began.
+    if (!sdl) return copy;
     SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
-    const auto blank = [&] {
-        return Surface{SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(target.size.width), static_cast<int>(target.size.height), 32, SDL_PIXELFORMAT_RGBA32)};
-    };
-    // With nothing drawn there is nothing to read back: the picture is as clear as it began.
-    if (const Surface pixels = !sdl ? blank() : handle ? read(handle, target.size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
+    if (const Surface pixels = handle ? read(handle, size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
+        const size_t row = size_t{4} * static_cast<size_t>(size.width);
+        for (int y = 0; y < pixels->h; ++y) {
+            const auto* from = static_cast<const uint8_t*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch;
+            std::copy_n(from, row, copy.rgba.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(y)));
+        }
+        return copy;
+    }
+    reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+    return std::nullopt;
+}
+
+std::optional<std::string> Renderer::encodePng(const Pixels& pixels) const {
+    const auto width = static_cast<int>(pixels.size.width);
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), width,
+                                                             static_cast<int>(pixels.size.height), 32, 4 * width,
+                                                             SDL_PIXELFORMAT_RGBA32)};
+    if (surface) {
         // Room for pixels that do not compress at all.
-        std::string png(size_t{5} * pixels->w * pixels->h + 4096, '\0');
+        std::string png(pixels.rgba.size() + pixels.rgba.size() / 4 + 4096, '\0');
         const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromMem(png.data(), static_cast<int>(png.size()))};
-        if (stream && IMG_SavePNG_RW(pixels.get(), stream.get(), 0) == 0) {
+        if (stream && IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0) {
             return png.substr(0, SDL_RWtell(stream.get()));
         }
     }
-    reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+    reportProblem(std::string("cannot encode the picture: ") + SDL_GetError());
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ public:
     PicturePtr renderText(const Text& text) override;
     PicturePtr createTarget(Size pixels) override;
     void drawInto(Picture& target, const DrawList& list) override;
-    std::optional<std::string> encodePng(Picture& target) override;
+    std::optional<Pixels> readPixels(Picture& target) override;
+    std::optional<std::string> encodePng(const Pixels& pixels) const override;
 
     void drawWindow(const DrawList& list);
     /// What was drawn and not yet shown, as bytes in the order red, green, blue, alpha.

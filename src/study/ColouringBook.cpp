@@ -239,7 +239,8 @@ void ColouringBook::paintStroke(Vec2 from, Vec2 to) {
     paintCanvas->paintWith(*brushStamps);
 }
 
-// The picture as the window shows it, without the controls. The host is told only once the file is whole.
+// The picture as the window shows it, without the controls. The game goes on while it is written, and the host is told
+// only once the file is whole.
 void ColouringBook::ImageGenerate1() {
     RenderTarget picture(winSize);
     std::vector<bool> wasVisible;
@@ -249,7 +250,7 @@ void ColouringBook::ImageGenerate1() {
     }
     picture.paintWith(*this);
     for (size_t i = 0; i < controls.size(); ++i) controls[i]->setVisible(wasVisible[i]);
-    if (picture.saveToFile(savedPicture)) saveToFileCallback();
+    picture.saveToFile(savedPicture, saveToFileCallback);
 }
 
 void ColouringBook::saveToFileCallback() {
