@@ -37,8 +37,10 @@ public:
     /// A picture to draw into, one pixel a unit, opaque white at first.
     virtual PicturePtr createTarget(Size pixels) = 0;
     virtual void drawInto(Picture& target, const DrawList& list) = 0;
-    /// A target's pixels as they are now. On failure it reports why.
-    virtual std::optional<Pixels> readPixels(Picture& target) = 0;
+    /// A target's pixels as they are now, read back a part a frame, so that no frame waits for all of them; nothing
+    /// may be drawn into it until `whenRead` is called, on the game's thread, with nothing on failure, which it
+    /// reports.
+    virtual void readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) = 0;
     /// The bytes of a PNG file with alpha. It may be called on any thread.
     virtual std::optional<std::string> encodePng(const Pixels& pixels) const = 0;
 };

@@ -22,16 +22,20 @@ void RenderTarget::paintWith(const Node& node) {
 
 // Only the reading back is the game thread's: the encoding and the writing take a window's picture many frames.
 void RenderTarget::saveToFile(const std::string& file, std::function<void()> written) {
-    std::optional<Pixels> read = services().graphics.readPixels(*picture);
-    if (!read) return;
-    const auto pixels = std::make_shared<const Pixels>(std::move(*read));
-    services().background.add(
-        [&graphics = services().graphics, &storage = services().storage, file, pixels] {
-            const std::optional<std::string> png = graphics.encodePng(*pixels);
-            return png && storage.writeData(file, *png);
-        },
-        [written = std::move(written)](bool whole) {
-            if (whole) written();
+    *beingRead = true;
+    services().graphics.readPixels(
+        picture, [file, written = std::move(written), beingRead = beingRead](std::optional<Pixels> read) {
+            *beingRead = false;
+            if (!read) return;
+            const auto pixels = std::make_shared<const Pixels>(std::move(*read));
+            services().background.add(
+                [&graphics = services().graphics, &storage = services().storage, file, pixels] {
+                    const std::optional<std::string> png = graphics.encodePng(*pixels);
+                    return png && storage.writeData(file, *png);
+                },
+                [written](bool whole) {
+                    if (whole) written();
+                });
         });
 }
 

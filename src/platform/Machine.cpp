@@ -137,6 +137,7 @@ void Machine::play() {
         lastFrame = now;
 
         const Scene* before = director.runningScene();
+        devices->renderer.readOn();
         devices->errands.tellEnded();
         director.beginFrame();
         director.advance(std::min(step, longestStep));
@@ -179,6 +180,7 @@ void Machine::pause() {
     devices->mixer.setSuspended(true);
     devices->services.settings.flush();
     // A picture being saved is on the disk before the game may be closed in the background.
+    devices->renderer.finishReading();
     devices->errands.waitForWork();
     devices->renderer.keepTargets();
 }
@@ -213,7 +215,12 @@ Shot Machine::shot() {
 void Machine::finishLoading() {
     devices->renderer.finishDecoding();
     devices->mixer.catchUp();
+    devices->renderer.finishReading();
     devices->errands.waitForWork();
+}
+
+void Machine::readOn() {
+    devices->renderer.readOn();
 }
 
 Errands& Machine::errands() {

@@ -74,6 +74,8 @@ public:
     void finishLoading();
     /// What is being saved: a replay tells of its end at a time of its own.
     Errands& errands();
+    /// Reads back the next part of a picture being saved, as each frame begins.
+    void readOn();
     /// How often a frame has had to wait for a picture to be decoded.
     size_t decodeWaits() const;
     /// What draws, such as "opengl: llvmpipe".

@@ -321,23 +321,61 @@ Surface Renderer::readWindow() {
     return read(nullptr, window, SDL_PIXELFORMAT_RGBA32);
 }
 
-std::optional<Pixels> Renderer::readPixels(Picture& target) {
-    const Size size = target.size;
-    Pixels copy{size,
-                std::vector<uint8_t>(size_t{4} * static_cast<size_t>(size.width) * static_cast<size_t>(size.height))};
+void Renderer::readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) {
+    const Size size = target->size;
+    const size_t bytes = size_t{4} * static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+    Pixels pixels{size, {}};
     // Without a graphics device the picture is as clear as it began.
-    if (!sdl) return copy;
-    SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
-    if (const Surface pixels = handle ? read(handle, size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
-        const size_t row = size_t{4} * static_cast<size_t>(size.width);
-        for (int y = 0; y < pixels->h; ++y) {
-            const auto* from = static_cast<const uint8_t*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch;
-            std::copy_n(from, row, copy.rgba.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(y)));
-        }
-        return copy;
+    if (!sdl) {
+        pixels.rgba.resize(bytes);
+        return whenRead(std::move(pixels));
     }
-    reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
-    return std::nullopt;
+    // Room only: each frame fills the part that it reads, and no frame clears all of it first.
+    pixels.rgba.reserve(bytes);
+    readings.push_back({std::static_pointer_cast<Texture>(target), std::move(pixels), 0, std::move(whenRead)});
+}
+
+// About 4 MB a frame: a picture of the largest window takes six frames, and none of them long.
+void Renderer::readOn() {
+    constexpr size_t bytesPerFrame = 4 << 20;
+    if (readings.empty()) return;
+    Reading& reading = readings.front();
+    SDL_Texture* handle = reading.texture->handle.get();
+    const auto width = static_cast<int>(reading.pixels.size.width);
+    const auto height = static_cast<int>(reading.pixels.size.height);
+    bool read = handle != nullptr;
+    if (read) {
+        SDL_SetRenderTarget(sdl, handle);
+        if (reading.rowsRead == 0) {
+            // What is still being drawn into it is the device's work, counted with the rest of its drawing into
+            // targets.
+            const auto start = std::chrono::steady_clock::now();
+            finish();
+            intoTargets += std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
+        }
+        const int rows =
+            std::min(height - reading.rowsRead, std::max(1, static_cast<int>(bytesPerFrame / (4 * width))));
+        const SDL_Rect band{0, reading.rowsRead, width, rows};
+        std::vector<uint8_t>& rgba = reading.pixels.rgba;
+        const size_t row = size_t{4} * static_cast<size_t>(width);
+        rgba.resize(rgba.size() + row * static_cast<size_t>(rows));
+        uint8_t* into = rgba.data() + row * static_cast<size_t>(reading.rowsRead);
+        read = SDL_RenderReadPixels(sdl, &band, SDL_PIXELFORMAT_RGBA32, into, 4 * width) == 0;
+        reading.rowsRead += rows;
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+    if (read && reading.rowsRead < height) return;
+    Reading done = std::move(reading);
+    readings.pop_front();
+    if (!read) {
+        reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+        return done.whenRead(std::nullopt);
+    }
+    done.whenRead(std::move(done.pixels));
+}
+
+void Renderer::finishReading() {
+    while (!readings.empty()) readOn();
 }
 
 std::optional<std::string> Renderer::encodePng(const Pixels& pixels) const {

@@ -242,7 +242,10 @@ void ColouringBook::paintStroke(Vec2 from, Vec2 to) {
 // The picture as the window shows it, without the controls. The game goes on while it is written, and the host is told
 // only once the file is whole.
 void ColouringBook::ImageGenerate1() {
-    RenderTarget picture(winSize);
+    // One picture serves share after share: making one of the window's size takes a frame's time.
+    if (!sharePicture || !sharePicture->isFree()) sharePicture = std::make_unique<RenderTarget>(winSize);
+    RenderTarget& picture = *sharePicture;
+    picture.clear(white);
     std::vector<bool> wasVisible;
     for (Node* control : controls) {
         wasVisible.push_back(control->isVisible());

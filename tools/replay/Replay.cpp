@@ -99,6 +99,7 @@ void Replay::frame(Seconds step) {
         line << "frame " << std::setprecision(17) << step;
         note(line.str());
     }
+    machine().readOn();
     tellSaved();
     director().beginFrame();
     ++frames;
