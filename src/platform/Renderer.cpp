@@ -335,9 +335,9 @@ void Renderer::readPixels(const PicturePtr& target, std::function<void(std::opti
     readings.push_back({std::static_pointer_cast<Texture>(target), std::move(pixels), 0, std::move(whenRead)});
 }
 
-// About 4 MB a frame: a picture of the largest window takes six frames, and none of them long.
+// About 2 MB a frame: a picture of the largest window takes eleven frames, and none of them long.
 void Renderer::readOn() {
-    constexpr size_t bytesPerFrame = 4 << 20;
+    constexpr size_t bytesPerFrame = 2 << 20;
     if (readings.empty()) return;
     Reading& reading = readings.front();
     SDL_Texture* handle = reading.texture->handle.get();
