@@ -114,6 +114,8 @@ Machine::Machine(Application& game, const Options& options) : game(game) {
 }
 
 Machine::~Machine() {
+    // A picture still being read back is saved all the same.
+    devices->renderer.finishReading();
     devices.reset();
     // The devices have let go of their subsystems; this also forgets the hints that were set for them.
     SDL_Quit();
@@ -215,7 +217,6 @@ Shot Machine::shot() {
 void Machine::finishLoading() {
     devices->renderer.finishDecoding();
     devices->mixer.catchUp();
-    devices->renderer.finishReading();
     devices->errands.waitForWork();
 }
 

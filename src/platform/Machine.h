@@ -69,8 +69,8 @@ public:
 
     void drawFrame();
     Shot shot();
-    /// Returns when every picture and sound asked for so far has been decoded, or reported, and the file being saved
-    /// is written.
+    /// Returns when every picture and sound asked for so far has been decoded, or reported, and the file being written
+    /// is whole.
     void finishLoading();
     /// What is being saved: a replay tells of its end at a time of its own.
     Errands& errands();

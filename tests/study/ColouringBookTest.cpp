@@ -156,6 +156,18 @@ TEST(ColouringShare, FollowedAtOnceByBackOrResetStillSaves) {
     }
 }
 
+// The app may be closed while it is in the background: the picture is on the disk before it goes there.
+TEST(ColouringShare, IsOnTheDiskBeforeTheGameGoesToTheBackground) {
+    Book book({2048, 1536});
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    book.tapAt(book.button(150));
+    book.pause();
+    EXPECT_TRUE(isNear(Shot::load(book.dataFolder() / "screeshot.png").at(book.onPage(0, 0)), red));
+    book.resume();
+    book.wait(0.5);
+    EXPECT_EQ(book.count("host ImageAddInJava"), 1);
+}
+
 // Each picture is whole when the host is told of it and takes it, and a second share waits for the first: none is lost,
 // and the file ends as the last picture.
 TEST(ColouringShare, SharedAgainAtOnceHandsTheHostEachPictureWhole) {
