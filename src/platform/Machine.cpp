@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Arrival.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "platform/Errands.h"
@@ -178,6 +179,8 @@ void Machine::pause() {
     paused = true;
     devices->director.input.cancelTouches();
     devices->director.deliverInput();
+    // A scene asked for before the pause is the one that will be shown: what its set-up did outside is done now.
+    Arrival::release();
     game.pause();
     devices->mixer.setSuspended(true);
     devices->services.settings.flush();

@@ -161,5 +161,13 @@ TEST(StudyMenu, OfTwoButtonsTouchedInOneFrameTheActivityNotShownLeavesNothingBeh
     EXPECT_THAT(readFile(play.dataFolder() / "settings.json"), testing::Not(testing::HasSubstr("false")));
 }
 
+// A scene asked for just before the game goes to the background has stored its settings before it goes there.
+TEST(StudyMenu, AnActivityOpenedAsTheGamePausesHasStoredItsSettings) {
+    Play play("StudyLevelScreen");
+    play.open("Learn_Part1");
+    play.pause();
+    EXPECT_THAT(readFile(play.dataFolder() / "settings.json"), testing::HasSubstr("false"));
+}
+
 }  // namespace
 }  // namespace kiboo
