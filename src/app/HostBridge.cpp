@@ -1,6 +1,7 @@
 #include "app/HostBridge.h"
 
 #include "common/InterfaceJNI.h"
+#include "engine/Arrival.h"
 #include "platform/Java.h"
 
 namespace kiboo {
@@ -8,12 +9,15 @@ namespace {
 
 std::function<void(const std::string&)> nativeHost;
 
+// A scene's set-up asks the host only once the scene is shown.
 void callHost(const std::string& method) {
-    if (nativeHost) {
-        nativeHost(method);
-    } else {
-        callStaticJavaMethod(AppActivityClassName, method);
-    }
+    Arrival::whenArrived([method] {
+        if (nativeHost) {
+            nativeHost(method);
+        } else {
+            callStaticJavaMethod(AppActivityClassName, method);
+        }
+    });
 }
 
 }  // namespace

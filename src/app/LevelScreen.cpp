@@ -55,6 +55,11 @@ void LevelScreen::slide(int direction, Sprite* arrow) {
     CallSound(buttonSound);
     PressPulse(arrow, 0.95, 0.2);
     TouchEnable(false);
+    // A card pressed just before is let go: the slide opens nothing, whichever card it carries under the finger.
+    for (Sprite* pressed : cards) {
+        pressed->stopAllActions();
+        pressed->setScale(0.85 * m);
+    }
     card(leaving)->run(moveTo(0.7, placeOf(leaving)));
     card(NEXT)->run(moveTo(0.7, placeOf(NEXT)), touchOn());
     dimArrows();

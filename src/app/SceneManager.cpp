@@ -26,21 +26,26 @@
 namespace kiboo {
 namespace {
 
+// Of two requests in one frame only the later scene is shown, and the earlier one's set-up leaves nothing behind.
 template <class Target>
 void cutTo() {
     services().textures.empty();
-    SceneManager::go(SceneTemplate::create<Target>());
+    Arrival arrival;
+    std::unique_ptr<Layer> layer = arrival.gather([] { return SceneTemplate::create<Target>(); });
+    SceneManager::go(std::move(layer), std::move(arrival));
 }
 
 template <class Target>
 void fadeOverTo() {
-    director().replaceScene(SceneTemplate::createScene<Target>(), 1.0);
+    Arrival arrival;
+    std::unique_ptr<Scene> scene = arrival.gather([] { return SceneTemplate::createScene<Target>(); });
+    director().replaceScene(std::move(scene), 1.0, std::move(arrival));
 }
 
 }  // namespace
 
-void SceneManager::go(std::unique_ptr<Layer> layer) {
-    director().replaceScene(std::make_unique<Scene>(std::move(layer)));
+void SceneManager::go(std::unique_ptr<Layer> layer, Arrival arrival) {
+    director().replaceScene(std::make_unique<Scene>(std::move(layer)), 0, std::move(arrival));
 }
 
 void SceneManager::OnMainMenu() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Arrival.h"
 #include "engine/Scene.h"
 
 namespace kiboo {
@@ -37,8 +38,8 @@ struct SceneManager {
     static void OnPlayArea_Vehicle();
     static void OnPlayArea_Fruit();
 
-    /// Cuts to a layer that is already built.
-    static void go(std::unique_ptr<Layer> layer);
+    /// Cuts to a layer that is already built; what its set-up did outside waits in `arrival` for it to be shown.
+    static void go(std::unique_ptr<Layer> layer, Arrival arrival = {});
 };
 
 }  // namespace kiboo

@@ -15,8 +15,13 @@ public:
     void playEffect(const std::string& file);
     /// It sounds until it is stopped or its scene ends.
     EffectId playLoop(const std::string& file);
-    bool isLooping(EffectId id) const { return loops.contains(id); }
-    void stopLoop(EffectId id);
+    /// Once, unless `loop`; it can be stopped, and it ends with its scene.
+    EffectId playStoppable(const std::string& file, bool loop = false);
+    bool isLooping(EffectId id) const { return sounding.contains(id) && sounding.at(id).loop; }
+    /// A loop, or an effect played by `playStoppable`, dies away over `fade`.
+    void stopEffect(EffectId id, Seconds fade = 0);
+    void stopLoop(EffectId id) { stopEffect(id); }
+    /// Ends every loop and every effect that can be stopped: what ends with its scene.
     void stopAllLoops();
     void stopAllEffects();
 
@@ -27,10 +32,17 @@ public:
     bool isMusicPlaying() const { return hasMusic && !musicPaused; }
 
 private:
+    /// What `isMusicPlaying` tells from now on.
+    void setMusic(bool has, bool paused);
+
     Speaker& speaker;
     const Journal& journal;
     EffectId lastId = 0;
-    std::map<EffectId, std::string> loops;
+    struct Sounding {
+        std::string file;
+        bool loop;
+    };
+    std::map<EffectId, Sounding> sounding;
     bool hasMusic = false;
     bool musicPaused = false;
 };

@@ -2,8 +2,11 @@
 
 // All that the engine asks of the machine. A device reports its own problems and then does what it still can.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/DrawList.h"
 
@@ -13,6 +16,12 @@ struct Text {
     std::string words;  ///< lines are centred on each other
     std::string font;   ///< a TrueType file
     float size = 0;     ///< design units
+};
+
+/// A picture read back from the graphics device.
+struct Pixels {
+    Size size;
+    std::vector<uint8_t> rgba;  ///< rows from the top
 };
 
 class Graphics {
@@ -28,8 +37,12 @@ public:
     /// A picture to draw into, one pixel a unit, opaque white at first.
     virtual PicturePtr createTarget(Size pixels) = 0;
     virtual void drawInto(Picture& target, const DrawList& list) = 0;
-    /// A target as the bytes of a PNG file with alpha.
-    virtual std::optional<std::string> encodePng(Picture& target) = 0;
+    /// A target's pixels as they are now, read back a part a frame, so that no frame waits for all of them; nothing
+    /// may be drawn into it until `whenRead` is called, on the game's thread, with nothing on failure, which it
+    /// reports.
+    virtual void readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) = 0;
+    /// The bytes of a PNG file with alpha. It may be called on any thread.
+    virtual std::optional<std::string> encodePng(const Pixels& pixels) const = 0;
 };
 
 using EffectId = unsigned;
@@ -40,6 +53,8 @@ public:
 
     virtual void playEffect(EffectId id, const std::string& file, bool loop) = 0;
     virtual void stopEffect(EffectId id) = 0;
+    /// It dies away over `fade`, and is then stopped.
+    virtual void fadeOutEffect(EffectId id, Seconds fade) = 0;
     virtual void stopAllEffects() = 0;
     /// Looped, in place of any other.
     virtual void playMusic(const std::string& file) = 0;
@@ -57,7 +72,18 @@ public:
     /// From the player's data folder; a file that is not there is no problem.
     virtual std::optional<std::string> readData(const std::string& file) = 0;
     /// Replaces the file wholly or not at all. One that was found unfit to replace when it was read stays as it is.
+    /// It may be called on any thread, for one file at a time.
     virtual bool writeData(const std::string& file, const std::string& bytes) = 0;
+};
+
+/// Slow work for the player's files, away from the game's thread.
+class Background {
+public:
+    virtual ~Background() = default;
+
+    /// `job` runs on a thread of its own, once those given before have ended; `done` is given its result on the game's
+    /// thread at the start of a later frame, before the next job begins.
+    virtual void add(std::function<bool()> job, std::function<void(bool)> done) = 0;
 };
 
 }  // namespace kiboo

@@ -18,16 +18,20 @@ Director::Director() : list(services().graphics.windowSize()) {
 }
 
 Director::~Director() {
+    Arrival::forget();
     current = nullptr;
 }
 
-void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade) {
+void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade, Arrival arrival) {
+    if (requested) requestedArrival.cancel();
     requested = std::move(scene);
+    requestedArrival = std::move(arrival);
     requestedFade = running ? fade : 0;
     if (!running) swapScenes();
 }
 
 void Director::swapScenes() {
+    Arrival::release();
     services().audio.stopAllLoops();
     fadeLength = fadeLeft = requestedFade;
     fadingIn = std::move(requested);
@@ -62,6 +66,8 @@ void Director::advance(Seconds time) {
     if (stopped || !running) return;
     if (fadeLeft == 0) {
         running->advance(time);
+        // The frame's last request is the one that will be shown: the world outside hears of it now.
+        Arrival::release();
         return;
     }
     fadeLeft -= time;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Arrival.h"
 #include "engine/Scene.h"
 
 namespace kiboo {
@@ -13,8 +14,9 @@ public:
     Director& operator=(const Director&) = delete;
 
     /// The first scene starts at once. Later ones are swapped in at the start of the next frame, by a cut or through
-    /// black; of two requests the later wins. From the request until the new scene starts there is no input.
-    void replaceScene(std::unique_ptr<Scene> scene, Seconds fade = 0);
+    /// black; of two requests the later wins, and the earlier one's arrival is cancelled. From the request until the
+    /// new scene starts there is no input.
+    void replaceScene(std::unique_ptr<Scene> scene, Seconds fade = 0, Arrival arrival = {});
     /// The scene in view.
     Scene* runningScene() const { return running.get(); }
     bool isChangingScene() const { return requested || fadeLeft > 0; }
@@ -39,6 +41,7 @@ private:
 
     std::unique_ptr<Scene> running;
     std::unique_ptr<Scene> requested;
+    Arrival requestedArrival;
     std::unique_ptr<Scene> fadingIn;  ///< waits for the window to be black
     Seconds requestedFade = 0;
     Seconds fadeLength = 0;

@@ -7,9 +7,11 @@ Services* current = nullptr;
 
 }  // namespace
 
-Services::Services(Graphics& graphics, Speaker& speaker, Storage& storage, uint32_t seed, Journal journal)
+Services::Services(Graphics& graphics, Speaker& speaker, Storage& storage, Background& background, uint32_t seed,
+                   Journal journal)
     : graphics(graphics),
       storage(storage),
+      background(background),
       journal(journal ? std::move(journal) : [](const std::string&, const std::string&) {}),
       textures(graphics, storage),
       audio(speaker, this->journal),

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Arrival.h"
 #include "engine/Problems.h"
 
 namespace kiboo {
@@ -29,12 +30,25 @@ Settings::Settings(Storage& storage) : storage(storage) {
 }
 
 void Settings::set(const std::string& key, std::variant<bool, int> value) {
+    Arrival::ifCancelled([this, key, wasChanged = changed,
+                          before = values.contains(key) ? std::optional(values.at(key)) : std::nullopt] {
+        if (before) {
+            values[key] = *before;
+        } else {
+            values.erase(key);
+        }
+        changed = wasChanged;
+    });
     const auto [entry, isNew] = values.try_emplace(key, value);
     changed = changed || isNew || entry->second != value;
     entry->second = value;
 }
 
 void Settings::flush() {
+    Arrival::whenArrived([this] { write(); });
+}
+
+void Settings::write() {
     if (!changed) return;
     auto stored = nlohmann::json::object();
     for (const auto& entry : values) std::visit([&](auto value) { stored[entry.first] = value; }, entry.second);

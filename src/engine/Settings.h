@@ -16,9 +16,12 @@ public:
     bool getBool(const std::string& key) const { return get<bool>(key); }
     int getInt(const std::string& key) const { return get<int>(key); }
     void set(const std::string& key, std::variant<bool, int> value);
+    /// While a scene is built for a swap, the file is written when the scene arrives.
     void flush();
 
 private:
+    void write();
+
     template <class T>
     T get(const std::string& key) const {
         const auto found = values.find(key);

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Arrival.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
+#include "platform/Errands.h"
 #include "platform/Files.h"
 #include "platform/Mixer.h"
 #include "platform/Pointers.h"
@@ -91,13 +93,14 @@ struct Machine::Devices {
           renderer(window ? window->renderer() : nullptr, window ? window->size() : options.size, options.assetFolder),
           mixer(options.assetFolder, options.screen >= Screen::Offscreen ? "dummy" : nullptr),
           files(options.assetFolder, options.dataFolder),
-          services(renderer, mixer, files, options.seed, options.journal) {}
+          services(renderer, mixer, files, errands, options.seed, options.journal) {}
 
     bool offscreen;
     std::unique_ptr<Window> window;
     Renderer renderer;
     Mixer mixer;
     Files files;
+    Errands errands;  ///< which write into the files, with the renderer's help
     Services services;
     Director director;
 };
@@ -115,6 +118,8 @@ Machine::Machine(Application& game, const Options& options) : game(game) {
 }
 
 Machine::~Machine() {
+    // A picture still being read back is saved all the same.
+    devices->renderer.finishReading();
     devices.reset();
     // The devices have let go of their subsystems; this also forgets the hints that were set for them.
     SDL_Quit();
@@ -138,6 +143,8 @@ void Machine::play() {
         lastFrame = now;
 
         const Scene* before = director.runningScene();
+        devices->renderer.readOn();
+        devices->errands.tellEnded();
         director.beginFrame();
         director.advance(std::min(step, longestStep));
         drawFrame();
@@ -175,9 +182,14 @@ void Machine::pause() {
     paused = true;
     devices->director.input.cancelTouches();
     devices->director.deliverInput();
+    // A scene asked for before the pause is the one that will be shown: what its set-up did outside is done now.
+    Arrival::release();
     game.pause();
     devices->mixer.setSuspended(true);
     devices->services.settings.flush();
+    // A picture being saved is on the disk before the game may be closed in the background.
+    devices->renderer.finishReading();
+    devices->errands.waitForWork();
     devices->renderer.keepTargets();
 }
 
@@ -211,6 +223,15 @@ Shot Machine::shot() {
 void Machine::finishLoading() {
     devices->renderer.finishDecoding();
     devices->mixer.catchUp();
+    devices->errands.waitForWork();
+}
+
+void Machine::readOn() {
+    devices->renderer.readOn();
+}
+
+Errands& Machine::errands() {
+    return devices->errands;
 }
 
 size_t Machine::decodeWaits() const {

@@ -11,6 +11,8 @@
 
 namespace kiboo {
 
+class Errands;
+
 /// Reads "1136x640". Throws `std::runtime_error` for anything that is no size a window can have.
 Size parseWindowSize(const std::string& text);
 
@@ -69,8 +71,13 @@ public:
 
     void drawFrame();
     Shot shot();
-    /// Returns when every picture and sound asked for so far has been decoded, or reported.
+    /// Returns when every picture and sound asked for so far has been decoded, or reported, and the file being written
+    /// is whole.
     void finishLoading();
+    /// What is being saved: a replay tells of its end at a time of its own.
+    Errands& errands();
+    /// Reads back the next part of a picture being saved, as each frame begins.
+    void readOn();
     /// How often a frame has had to wait for a picture to be decoded.
     size_t decodeWaits() const;
     /// What draws, such as "opengl: llvmpipe".

@@ -1,5 +1,7 @@
 #include "platform/Mixer.h"
 
+#include <cmath>
+
 #include "engine/Problems.h"
 
 namespace kiboo {
@@ -96,6 +98,15 @@ void Mixer::stopEffect(EffectId id) {
     whenOpen([=, this] {
         for (int channel = 0; channel < channelCount; ++channel) {
             if (channels.at(channel).effect == id) Mix_HaltChannel(channel);
+        }
+    });
+}
+
+void Mixer::fadeOutEffect(EffectId id, Seconds fade) {
+    whenOpen([=, this] {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            if (channels.at(channel).effect == id)
+                Mix_FadeOutChannel(channel, static_cast<int>(std::lround(fade * 1000)));
         }
     });
 }

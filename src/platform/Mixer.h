@@ -24,6 +24,7 @@ public:
 
     void playEffect(EffectId id, const std::string& file, bool loop) override;
     void stopEffect(EffectId id) override;
+    void fadeOutEffect(EffectId id, Seconds fade) override;
     void stopAllEffects() override;
     void playMusic(const std::string& file) override;
     void setMusicPaused(bool paused) override;

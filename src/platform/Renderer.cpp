@@ -321,22 +321,77 @@ Surface Renderer::readWindow() {
     return read(nullptr, window, SDL_PIXELFORMAT_RGBA32);
 }
 
-std::optional<std::string> Renderer::encodePng(Picture& target) {
-    SDL_Texture* handle = static_cast<Texture&>(target).handle.get();
-    const auto blank = [&] {
-        return Surface{SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(target.size.width), static_cast<int>(target.size.height), 32, SDL_PIXELFORMAT_RGBA32)};
-    };
-    // With nothing drawn there is nothing to read back: the picture is as clear as it began.
-    if (const Surface pixels = !sdl ? blank() : handle ? read(handle, target.size, SDL_PIXELFORMAT_RGBA32) : nullptr) {
+void Renderer::readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) {
+    const Size size = target->size;
+    const size_t bytes = size_t{4} * static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+    Pixels pixels{size, {}};
+    // Without a graphics device the picture is as clear as it began.
+    if (!sdl) {
+        pixels.rgba.resize(bytes);
+        return whenRead(std::move(pixels));
+    }
+    // Room only: each frame fills the part that it reads, and no frame clears all of it first.
+    pixels.rgba.reserve(bytes);
+    readings.push_back({std::static_pointer_cast<Texture>(target), std::move(pixels), 0, std::move(whenRead)});
+}
+
+// About 2 MB a frame: a picture of the largest window takes eleven frames, and none of them long.
+void Renderer::readOn() {
+    constexpr size_t bytesPerFrame = 2 << 20;
+    if (readings.empty()) return;
+    Reading& reading = readings.front();
+    SDL_Texture* handle = reading.texture->handle.get();
+    const auto width = static_cast<int>(reading.pixels.size.width);
+    const auto height = static_cast<int>(reading.pixels.size.height);
+    bool read = handle != nullptr;
+    if (read) {
+        SDL_SetRenderTarget(sdl, handle);
+        if (reading.rowsRead == 0) {
+            // What is still being drawn into it is the device's work, counted with the rest of its drawing into
+            // targets.
+            const auto start = std::chrono::steady_clock::now();
+            finish();
+            intoTargets += std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
+        }
+        const int rows =
+            std::min(height - reading.rowsRead, std::max(1, static_cast<int>(bytesPerFrame / (4 * width))));
+        const SDL_Rect band{0, reading.rowsRead, width, rows};
+        std::vector<uint8_t>& rgba = reading.pixels.rgba;
+        const size_t row = size_t{4} * static_cast<size_t>(width);
+        rgba.resize(rgba.size() + row * static_cast<size_t>(rows));
+        uint8_t* into = rgba.data() + row * static_cast<size_t>(reading.rowsRead);
+        read = SDL_RenderReadPixels(sdl, &band, SDL_PIXELFORMAT_RGBA32, into, 4 * width) == 0;
+        reading.rowsRead += rows;
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+    if (read && reading.rowsRead < height) return;
+    Reading done = std::move(reading);
+    readings.pop_front();
+    if (!read) {
+        reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+        return done.whenRead(std::nullopt);
+    }
+    done.whenRead(std::move(done.pixels));
+}
+
+void Renderer::finishReading() {
+    while (!readings.empty()) readOn();
+}
+
+std::optional<std::string> Renderer::encodePng(const Pixels& pixels) const {
+    const auto width = static_cast<int>(pixels.size.width);
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), width,
+                                                             static_cast<int>(pixels.size.height), 32, 4 * width,
+                                                             SDL_PIXELFORMAT_RGBA32)};
+    if (surface) {
         // Room for pixels that do not compress at all.
-        std::string png(size_t{5} * pixels->w * pixels->h + 4096, '\0');
+        std::string png(pixels.rgba.size() + pixels.rgba.size() / 4 + 4096, '\0');
         const SdlOwned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromMem(png.data(), static_cast<int>(png.size()))};
-        if (stream && IMG_SavePNG_RW(pixels.get(), stream.get(), 0) == 0) {
+        if (stream && IMG_SavePNG_RW(surface.get(), stream.get(), 0) == 0) {
             return png.substr(0, SDL_RWtell(stream.get()));
         }
     }
-    reportProblem(std::string("cannot read the picture back: ") + SDL_GetError());
+    reportProblem(std::string("cannot encode the picture: ") + SDL_GetError());
     return std::nullopt;
 }
 

@@ -21,7 +21,12 @@ public:
     PicturePtr renderText(const Text& text) override;
     PicturePtr createTarget(Size pixels) override;
     void drawInto(Picture& target, const DrawList& list) override;
-    std::optional<std::string> encodePng(Picture& target) override;
+    void readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) override;
+    /// Reads the next part of the picture being read back.
+    void readOn();
+    /// Reads back every picture asked for.
+    void finishReading();
+    std::optional<std::string> encodePng(const Pixels& pixels) const override;
 
     void drawWindow(const DrawList& list);
     /// What was drawn and not yet shown, as bytes in the order red, green, blue, alpha.
@@ -55,6 +60,13 @@ private:
     // until they are there, so that they do not pile up in memory.
     static constexpr size_t decodedBudget = 32 << 20;  // bytes
 
+    struct Reading {
+        std::shared_ptr<Texture> texture;
+        Pixels pixels;
+        int rowsRead = 0;
+        std::function<void(std::optional<Pixels>)> whenRead;
+    };
+
     std::shared_ptr<Texture> newTexture(std::string name, Size size);
     void startDecoding(Texture& texture);
     /// Gives the workers pictures to decode, in the order asked for, while those that they hold come to less than the
@@ -79,6 +91,7 @@ private:
     size_t waits = 0;
     size_t draws = 0;
     Seconds intoTargets = 0;
+    std::deque<Reading> readings;  ///< the first is being read
     Workers workers;
 };
 

@@ -108,7 +108,7 @@ void SchoolVan::ShowInVan() {
 
 // The van shakes, its wheels turn and the children bob, while the street rolls by from home to school.
 void SchoolVan::BusRuning() {
-    CallSound("SchoolVan.mp3");
+    drive = audio().playStoppable("SchoolVan.mp3");
     for (Sprite* part : {vanBody, vanFront}) {
         part->setPosition(P(vanPoint.x, vanPoint.y));
         part->run(bob(P(vanPoint.x, vanPoint.y), P(vanPoint.x, vanPoint.y + 3), 0.15));
@@ -120,6 +120,8 @@ void SchoolVan::BusRuning() {
 }
 
 void SchoolVan::BusStop() {
+    // The drive's sound is far longer than the drive: it dies away as the van stops.
+    audio().stopEffect(drive, 0.3);
     TouchEnable(true);
     for (Sprite* part : {vanFront, vanBody, babyInVan}) part->stopAllActions();
     for (Sprite* part : vanKids) part->stopAllActions();

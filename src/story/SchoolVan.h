@@ -30,6 +30,7 @@ private:
     void StopBabyAnim();
 
     Sprite* roadBg = nullptr;
+    EffectId drive = 0;
     Sprite* hintHand = nullptr;
     Sprite* vanBody = nullptr;
     Sprite* vanFront = nullptr;

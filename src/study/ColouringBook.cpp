@@ -75,6 +75,8 @@ void ColouringBook::buildBoard() {
     add("Playarea_Bg.png", {.at = raw(589, 320), .scale = stretched()});
     paintCanvas = add<RenderTarget>(winSize, {.at = windowCentre()});
     paintCanvas->clear(white);
+    // Made with the canvas, as a picture of the window's size takes most of a frame to make, and serves every share.
+    sharePicture = std::make_unique<RenderTarget>(winSize);
     canvasFrame = add("Playarea_canvas.png", {.at = raw(568, 340), .scale = 0.78 * m});
     outlinePicture =
         add(numbered(pages.pageFormat, *pages.page), {.at = raw(568, 345), .scale = 0.74 * m, .z = 50, .hidden = true});
@@ -244,9 +246,13 @@ void ColouringBook::paintStroke(Vec2 from, Vec2 to) {
     paintCanvas->paintWith(*brushStamps);
 }
 
-// The picture as the window shows it, without the controls. The host is told only once the file is whole.
+// The picture as the window shows it, without the controls. The game goes on while it is written, and the host is told
+// only once the file is whole.
 void ColouringBook::ImageGenerate1() {
-    RenderTarget picture(winSize);
+    // A share while the last one is still being read back needs a picture of its own.
+    if (!sharePicture->isFree()) sharePicture = std::make_unique<RenderTarget>(winSize);
+    RenderTarget& picture = *sharePicture;
+    picture.clear(white);
     std::vector<bool> wasVisible;
     for (Node* control : controls) {
         wasVisible.push_back(control->isVisible());
@@ -254,7 +260,7 @@ void ColouringBook::ImageGenerate1() {
     }
     picture.paintWith(*this);
     for (size_t i = 0; i < controls.size(); ++i) controls[i]->setVisible(wasVisible[i]);
-    if (picture.saveToFile(savedPicture)) saveToFileCallback();
+    picture.saveToFile(savedPicture, saveToFileCallback);
 }
 
 void ColouringBook::saveToFileCallback() {

@@ -80,6 +80,8 @@ private:
     float brushScale = 1;
 
     RenderTarget* paintCanvas = nullptr;
+    /// What share draws the picture into; never part of the scene.
+    std::unique_ptr<RenderTarget> sharePicture;
     /// The stamps of the latest painting event, drawn into the canvas in one go; never part of the scene.
     std::unique_ptr<StampBatch> brushStamps;
 

@@ -120,6 +120,21 @@ TEST(ChapterMenu, OpensThePressedCardWhateverASecondFingerTouchesMeanwhile) {
     play.waitForScene("Baby_Bed", 2);
 }
 
+TEST(ChapterMenu, AnArrowTappedDuringACardsPressOnlySlides) {
+    for (const bool right : {true, false}) {
+        Play play;
+        NEXT = right ? 1 : 5;
+        play.open("LevelScreen");
+        play.frame();
+        play.tapOn(right ? "Level_1.png" : "Level_5.png");
+        play.wait(0.1);
+        play.tapAt(right ? rightArrowOf(play) : leftArrowOf(play));
+        play.wait(2);
+        EXPECT_EQ(play.scene(), "LevelScreen") << (right ? "right" : "left");
+        EXPECT_THAT(play.centreOf(right ? "Level_2.png" : "Level_4.png"), IsNear(Vec2{568, 320}, 0.1));
+    }
+}
+
 TEST(StudyMenu, TurnsItsPagesAndRestsTheMusicUntilItIsLeftByItsBackButton) {
     Play play("StudyLevelScreen");
     EXPECT_THAT(play.news(), ElementsAre("music pause", "host BannerHide", "scene StudyLevelScreen"));
@@ -258,6 +273,30 @@ TEST_P(MenusInEveryWindow, StudyMenuStandsItsButtonsClearOfTheToyBlocksAndEachOp
     expectInside(play, "BT_Back.png");
     play.tapOn("BT_Back.png");
     play.waitForScene("LevelScreen", 1);
+}
+
+TEST(StudyMenu, OfTwoButtonsTouchedInOneFrameTheActivityNotShownLeavesNothingBehind) {
+    Play play("StudyLevelScreen");
+    play.tap(play.centreOf("Level_Flashcard.png"));
+    play.tap(play.centreOf("Level_Alphabet.png"));
+    play.wait(1);
+    EXPECT_EQ(play.scene(), "Learn_Alphabet_Trace");
+    EXPECT_EQ(play.count("scene Learn_Part1"), 0);
+    EXPECT_EQ(play.count("host BannerShow_Footer"), 0);
+    EXPECT_TRUE(services().settings.getBool("SoundOn"));
+
+    play.open("MainMenu");
+    play.waitForScene("MainMenu");
+    EXPECT_TRUE(services().audio.isMusicPlaying());
+    EXPECT_THAT(readFile(play.dataFolder() / "settings.json"), testing::Not(testing::HasSubstr("false")));
+}
+
+// A scene asked for just before the game goes to the background has stored its settings before it goes there.
+TEST(StudyMenu, AnActivityOpenedAsTheGamePausesHasStoredItsSettings) {
+    Play play("StudyLevelScreen");
+    play.open("Learn_Part1");
+    play.pause();
+    EXPECT_THAT(readFile(play.dataFolder() / "settings.json"), testing::HasSubstr("false"));
 }
 
 }  // namespace

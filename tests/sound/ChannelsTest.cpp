@@ -26,6 +26,18 @@ TEST(Channels, LetAPraiseABurstAndALoopSoundOnWhileTapsPileUp) {
     EXPECT_EQ(Mix_Playing(-1), 5 + taps);
 }
 
+// A sound stopped with a fade dies away over it, and the others sound on.
+TEST(Channels, FadeOutOnlyTheEffectThatIsStopped) {
+    Mixer mixer(builtAssets, "dummy");
+    mixer.playEffect(1, "SchoolVan.mp3", false);
+    mixer.playEffect(2, "Shower.mp3", true);
+    mixer.fadeOutEffect(1, 0.3);
+    mixer.catchUp();
+    EXPECT_EQ(Mix_FadingChannel(0), MIX_FADING_OUT);
+    EXPECT_EQ(Mix_FadingChannel(1), MIX_NO_FADING);
+    EXPECT_EQ(Mix_Playing(1), 1);
+}
+
 // Without a sound device, whether there is no such driver or it cannot be opened, the mixer says so once and takes
 // every call in silence; the game goes on as though its sounds played.
 TEST(Channels, TakeEveryCallInSilenceWithoutASoundDevice) {

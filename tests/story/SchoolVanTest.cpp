@@ -48,6 +48,21 @@ TEST(SchoolVan, TheDoorOpensOnlyOnceItsHintShowsAndTheBackButtonStillAnswersAtSc
     EXPECT_EQ(play.scene(), "LevelScreen");
 }
 
+// The drive's sound is the title's tune, far longer than the drive: it must end as the van stops, not sound on under
+// the door's hint and into the chapter menu.
+TEST(SchoolVan, TheDriveIsHeardUntilTheVanStopsAndNoLonger) {
+    Play play("SchoolVan");
+    awaitStep(play, 1);
+    play.tapOn("baby_beg_body.png");
+    const Seconds boarded = play.now() - 1.0 / 60;
+    play.wait(9.0);
+    EXPECT_NEAR(play.timeOf("sound SchoolVan.mp3") - boarded, 1.0, 0.05);
+    EXPECT_NEAR(play.timeOf("stop SchoolVan.mp3") - boarded, 8.5, 0.05);
+    play.tapAt(backOf(play));
+    play.waitForScene("LevelScreen", 2);
+    EXPECT_EQ(play.count("stop SchoolVan.mp3"), 1);
+}
+
 class VanWindow : public InEveryWindow {};
 
 // On a tablet's window she stands higher in front of the school.

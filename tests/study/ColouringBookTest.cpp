@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "app/HostBridge.h"
 #include "common/GameIndices.h"
 #include "study/ColouringBook.h"
 #include "support/Play.h"
@@ -97,7 +98,10 @@ TEST_P(ColouringInEveryWindow, SavesThePictureUprightAtTheWindowsSizeWithoutTheC
     const Shot window = book.look();
     book.news();
     book.tapAt(book.button(150));
-    EXPECT_THAT(book.news(), ElementsAre(tapSound, "host ImageAddInJava"));
+    EXPECT_THAT(book.news(), ElementsAre(tapSound)) << "the host is told once the file is whole, not in the tap";
+    book.tapAt(book.pencil(3));
+    EXPECT_THAT(book.news(), ElementsAre("sound BtnSound.mp3")) << "the game answers while it saves";
+    book.waitUntil([&] { return book.count("host ImageAddInJava") == 1; }, "the picture handed over", 1);
 
     const Shot saved = Shot::load(book.dataFolder() / "screeshot.png");
     ASSERT_EQ(saved.size, GetParam());
@@ -133,6 +137,7 @@ TEST_P(ColouringInEveryWindow, HidesTheCanvasAndStrayPaintUpToEveryEdgeOfTheWind
     }
     ASSERT_TRUE(isNear(book.look().at(book.onPage(0, 0)), red)) << "the strokes painted nothing";
     book.tapAt(book.button(150));
+    book.waitUntil([&] { return book.count("host ImageAddInJava") == 1; }, "the picture handed over", 1);
     const Shot saved = Shot::load(book.dataFolder() / "screeshot.png");
 
     std::vector<Vec2> edges;
@@ -170,6 +175,7 @@ TEST(ColouringShare, WhenThePictureCannotBeWrittenSaysWhyKeepsTheEarlierFileAndT
     Book book({1136, 640});
     book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
     book.tapAt(book.button(150));
+    book.wait(0.5);
     const auto file = book.dataFolder() / "screeshot.png";
     const std::string earlier = readFile(file);
     ASSERT_FALSE(earlier.empty());
@@ -213,6 +219,7 @@ TEST(ColouringShare, WritesThroughNoLinkPlantedInTheDataFolder) {
     book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
     book.news();
     book.tapAt(book.button(150));
+    book.waitUntil([&] { return book.count("host ImageAddInJava") == 1; }, "the picture handed over", 1);
     EXPECT_THAT(book.news(), ElementsAre(tapSound, "host ImageAddInJava"));
     EXPECT_THAT(book.takeProblems(), IsEmpty());
 
@@ -233,11 +240,45 @@ TEST(ColouringShare, FollowedAtOnceByBackOrResetStillSaves) {
         book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
         book.tap(book.button(150));
         book.tap(leaveBy == 590 ? book.space().raw(72, 590) : book.button(320));
-        book.wait(0.1);
+        book.wait(0.5);
         EXPECT_EQ(book.count("host ImageAddInJava"), 1);
         EXPECT_TRUE(isNear(Shot::load(book.dataFolder() / "screeshot.png").at(book.onPage(0, 0)), red));
         EXPECT_EQ(book.scene(), leaveBy == 590 ? "StudyLevelScreen" : "PlayArea_Fruit");
     }
+}
+
+// The app may be closed while it is in the background: the picture is on the disk before it goes there.
+TEST(ColouringShare, IsOnTheDiskBeforeTheGameGoesToTheBackground) {
+    Book book({2048, 1536});
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0));
+    book.tapAt(book.button(150));
+    book.pause();
+    EXPECT_TRUE(isNear(Shot::load(book.dataFolder() / "screeshot.png").at(book.onPage(0, 0)), red));
+    book.resume();
+    book.wait(0.5);
+    EXPECT_EQ(book.count("host ImageAddInJava"), 1);
+}
+
+// Each picture is whole when the host is told of it and takes it, and a second share waits for the first: none is lost,
+// and the file ends as the last picture.
+TEST(ColouringShare, SharedAgainAtOnceHandsTheHostEachPictureWhole) {
+    std::vector<Shot> handedOver;
+    Book book({1136, 640});
+    const auto file = book.dataFolder() / "screeshot.png";
+    setNativeHost([&](const std::string& method) {
+        if (method == "ImageAddInJava") handedOver.push_back(Shot::load(file));
+    });
+    book.stroke(book.onPage(-150, 0), book.onPage(150, 0), 0.05);
+    book.tapAt(book.button(150));
+    book.stroke(book.onPage(-150, 200), book.onPage(150, 200), 0.05);
+    book.tapAt(book.button(150));
+    EXPECT_THAT(handedOver, IsEmpty());
+    book.wait(1);
+    ASSERT_EQ(handedOver.size(), 2U);
+    EXPECT_TRUE(isNear(handedOver[0].at(book.onPage(0, 0)), red));
+    EXPECT_FALSE(isNear(handedOver[0].at(book.onPage(0, 200)), red)) << "the first share is the first picture";
+    EXPECT_TRUE(isNear(handedOver[1].at(book.onPage(0, 200)), red));
+    EXPECT_TRUE(isNear(Shot::load(file).at(book.onPage(0, 200)), red));
 }
 
 TEST(ColouringPencils, SlideOutWhenChosenAndBackWhenTappedAgainWhileTheEraserLeavesThemOut) {

@@ -99,7 +99,7 @@ TEST_P(StudyControls, OfTheColouringBooksAreInTheWindowAndAnswer) {
             return seen;
         };
         expectAnswer(play, findable(play, plates()[1]), "sound 10 - tools selcet.mp3", 0.1);
-        expectAnswer(play, findable(play, play.find("Share_BT.png")), "host ImageAddInJava", 0.1);
+        expectAnswer(play, findable(play, play.find("Share_BT.png")), "host ImageAddInJava", 1);
         expectAnswer(play, findable(play, rightmost(play, "Arrow_1.png")), std::string("scene ") + book, 0.1);
         expectAnswer(play, findable(play, leftmost(play, "Arrow_1.png")), std::string("scene ") + book, 0.1);
         expectAnswer(play, findable(play, plates()[2]), std::string("scene ") + book, 0.1);

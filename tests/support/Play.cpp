@@ -136,7 +136,9 @@ Play::Lines Play::loops() const {
     Lines sounding;
     for (const Event& event : events) {
         if (event.kind == "loop") sounding.push_back(event.what);
-        if (event.kind == "stop") sounding.erase(std::ranges::find(sounding, event.what));
+        // A one-shot effect that is stopped says "stop" too, and is no loop.
+        const auto loop = std::ranges::find(sounding, event.what);
+        if (event.kind == "stop" && loop != sounding.end()) sounding.erase(loop);
     }
     return sounding;
 }

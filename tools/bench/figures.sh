@@ -38,6 +38,10 @@ echo "== Paint: 10,000 dabs on a letter (limit 1 ms), a swipe across the page wi
 build/kiboo-bench --benchmark_filter='^(paintedLetter|SwipeAcrossThePage)'
 echo "after: $(load)"
 
+echo "== A share of the coloured picture, up to 2732x2048: the worst frame's game time while it saves (limit 20 ms)"
+build/kiboo-bench --benchmark_filter='^ShareAPicture'
+echo "after: $(load)"
+
 echo "== Fifty whole days at 1136x640, their pictures decoded: resident MB after each"
 build/kiboo-tests --gtest_filter='FiftyDays.LeaveMemoryFlat/Drawn' --gtest_output="json:$scratch/days.json" >/dev/null
 days=$(sed -n 's/.*"ResidentMegabytes": " *\([0-9 ]*\)".*/\1/p' "$scratch/days.json")

@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Skeleton.h"
 #include "engine/Sprite.h"
+#include "platform/Errands.h"
 #include "platform/Files.h"
 #include "replay/Routes.h"
 
@@ -24,7 +25,9 @@ void stopListening() {
 }  // namespace
 
 Replay::Replay(const Options& options)
-    : data(options.dataFolder.empty() ? temporary.path : options.dataFolder), buildsDrawings(options.buildsDrawings) {
+    : data(options.dataFolder.empty() ? temporary.path : options.dataFolder),
+      buildsDrawings(options.buildsDrawings),
+      savesInRealTime(options.savesInRealTime) {
     const Journal note = [this](const std::string& kind, const std::string& what) {
         events.push_back({now(), kind, what});
     };
@@ -96,11 +99,30 @@ void Replay::frame(Seconds step) {
         line << "frame " << std::setprecision(17) << step;
         note(line.str());
     }
+    machine().readOn();
+    tellSaved();
     director().beginFrame();
     ++frames;
     stalled += step - 1.0 / framesPerSecond;
     director().advance(step);
     if (buildsDrawings) static_cast<void>(director().drawing());
+}
+
+void Replay::tellSaved() {
+    Errands& errands = machine().errands();
+    const auto noteBeginning = [&] {
+        if (errands.begun() == savesBegun) return;
+        savesBegun = errands.begun();
+        savingSince = now();
+    };
+    noteBeginning();
+    if (!errands.isUnderWay()) return;
+    if (savesInRealTime) {
+        errands.tellEnded();
+    } else if (now() - savingSince >= savingTime - 1e-9) {
+        errands.finishOne();
+    }
+    noteBeginning();
 }
 
 void Replay::down(Vec2 point, int finger) {

@@ -22,7 +22,12 @@ public:
         uint32_t seed = 1;
         /// Builds each frame's drawing, as the host does before it draws it; the graphics device draws only shots.
         bool buildsDrawings = false;
+        /// Tells of a saved file when it is written, as the device does, in place of `savingTime` later.
+        bool savesInRealTime = false;
     };
+    /// How long saving a file takes in virtual time: frames go on meanwhile, and the end is told at the start of the
+    /// first frame after it, the same in every run however long the worker takes.
+    static constexpr Seconds savingTime = 0.25;
     /// Something that the player would notice, such as ("sound", "next.mp3").
     struct Event {
         Seconds time;
@@ -88,7 +93,13 @@ private:
 
     TemporaryFolder temporary;
     std::filesystem::path data;
+    /// The end of the saving under way, if it is told now.
+    void tellSaved();
+
     bool buildsDrawings;
+    bool savesInRealTime;
+    size_t savesBegun = 0;
+    Seconds savingSince = 0;
     int64_t frames = 0;
     Seconds stalled = 0;  ///< what long frames lasted beyond the usual length
     std::map<int, Vec2> fingers{{0, {}}};
