@@ -16,4 +16,28 @@ inline Vec2 hintTipOf(const Play& play, const std::string& hand, Degrees turn = 
     return play.centreOf(hand) + turned * (scale * play.space().m);
 }
 
+/// A hint hand in sight, and the window point that its finger touches, however it is scaled and turned.
+struct ShownHand {
+    std::string picture;
+    Vec2 tip;
+};
+
+/// The hint hands that show in the window, in drawing order.
+inline std::vector<ShownHand> shownHands(const Play& play) {
+    // Each picture's fingertip, from its centre, in its own units.
+    static const std::array<std::pair<std::string_view, Vec2>, 4> tips{{{"Hand.png", {-35, -40}},
+                                                                        {"Hand1.png", {-15, 52}},
+                                                                        {"TraceHand.png", {25, 15}},
+                                                                        {"Indication_Hand.png", {-47.5, 35}}}};
+    std::vector<ShownHand> hands;
+    for (const Play::Seen& seen : play.dump()) {
+        const auto* kind = std::ranges::find(tips, seen.what, [](const auto& hand) { return hand.first; });
+        if (kind == tips.end() || seen.opacity == 0 || !seen.box.intersects(Rect::of(play.window))) continue;
+        // The node's own units have their origin at its bottom left; the picture's centre is at the box's centre.
+        const Vec2 centre = seen.toWindow.unmap(seen.box.centre());
+        hands.push_back({seen.what, seen.toWindow(centre + kind->second)});
+    }
+    return hands;
+}
+
 }  // namespace kiboo
