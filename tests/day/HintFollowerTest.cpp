@@ -18,7 +18,7 @@ namespace {
 struct Row {
     const char* scene;
     const char* until;
-    Seconds limit;  ///< virtual seconds
+    Seconds limit;  ///< virtual seconds: half as long again as the hints take, where a patient child gives up
 };
 
 void PrintTo(const Row* row, std::ostream* out) {
@@ -26,22 +26,22 @@ void PrintTo(const Row* row, std::ostream* out) {
 }
 
 constexpr std::array<Row, 15> rows{{
-    {"Baby_Bed", "ToiletScene", 60},
-    {"ToiletScene", "PlayArea", 90},
-    {"PlayArea", "Bathroom", 180},
-    {"Bathroom", "DressUp", 180},
-    {"DressUp", "Breakfast", 120},
-    {"Breakfast", "BagScene", 120},
-    {"BagScene", "SchoolVan", 120},
-    {"SchoolVan", "SecLevelScreen", 90},
+    {"Baby_Bed", "ToiletScene", 35},
+    {"ToiletScene", "PlayArea", 55},
+    {"PlayArea", "Bathroom", 90},
+    {"Bathroom", "DressUp", 90},
+    {"DressUp", "Breakfast", 45},
+    {"Breakfast", "BagScene", 50},
+    {"BagScene", "SchoolVan", 60},
+    {"SchoolVan", "SecLevelScreen", 30},
     // A first visit's hint points at the swing.
-    {"SecLevelScreen", "Level_1", 30},
-    {"Level_2", "Level_1", 90},
-    {"Level_1", "Level_3", 60},
-    {"Level_3", "StudyLevelScreen", 90},
-    {"Learn_Alphabet_Trace", WordCard::panelPicture, 60},
-    {"Small_Alphabet_Tracing", WordCard::panelPicture, 60},
-    {"Learn_Part2_Trace", WordCard::panelPicture, 60},
+    {"SecLevelScreen", "Level_1", 12},
+    {"Level_2", "Level_1", 50},
+    {"Level_1", "Level_3", 25},
+    {"Level_3", "StudyLevelScreen", 25},
+    {"Learn_Alphabet_Trace", WordCard::panelPicture, 50},
+    {"Small_Alphabet_Tracing", WordCard::panelPicture, 40},
+    {"Learn_Part2_Trace", WordCard::panelPicture, 15},
 }};
 
 std::vector<const Row*> everyRow() {
