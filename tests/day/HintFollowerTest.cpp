@@ -39,8 +39,8 @@ constexpr std::array<Row, 15> rows{{
     {"Level_2", "Level_1", 50},
     {"Level_1", "Level_3", 25},
     {"Level_3", "StudyLevelScreen", 25},
-    {"Learn_Alphabet_Trace", WordCard::panelPicture, 50},
-    {"Small_Alphabet_Tracing", WordCard::panelPicture, 40},
+    {"Learn_Alphabet_Trace", WordCard::panelPicture, 30},
+    {"Small_Alphabet_Tracing", WordCard::panelPicture, 50},
     {"Learn_Part2_Trace", WordCard::panelPicture, 15},
 }};
 
@@ -89,7 +89,7 @@ public:
                 continue;
             }
             std::vector<Hint> hints = watch();
-            if (hints.empty()) continue;
+            if (hints.empty() || done()) continue;
             // What shows besides a hand, such as a pulsing button, is tried in its turn: the least tried first.
             const Hint& hint = *std::ranges::min_element(hints, {}, [&](const Hint& one) { return acted[one.what]; });
             ++acted[hint.what];
@@ -160,15 +160,32 @@ private:
         return run;
     }
 
-    /// It went out of sight after showing a whole way, or for good; or it came back to where it was first seen, or it
+    /// It went out of sight after showing a whole way, or for good; or it has begun to go the same way again, or it
     /// stays in place.
     bool hasShownAll(const Samples& samples) const {
         const Run run = lastRun(samples);
         if (run.toItsEnd) return run.fromItsStart || run.goneFor >= 60;
-        if (run.tips.size() < 60) return false;
+        const std::vector<Vec2>& tips = run.tips;
+        if (tips.size() < 60) return false;
         float farthest = 0;
-        for (const Vec2 tip : run.tips) farthest = std::max(farthest, (tip - run.tips.front()).length());
-        return farthest < 30 * m || (run.tips.back() - run.tips.front()).length() < 3;
+        for (const Vec2 tip : tips) farthest = std::max(farthest, (tip - tips.front()).length());
+        if (farthest < 30 * m) return true;
+        // Its last few places are those of some while ago, after it had gone far from them.
+        constexpr size_t few = 10;
+        for (size_t lag = 30; lag + few <= tips.size(); ++lag) {
+            const auto same = [&](size_t k) {
+                const size_t now = tips.size() - 1 - k;
+                return (tips[now] - tips[now - lag]).length() < 2;
+            };
+            bool wentFar = false;
+            for (size_t k = tips.size() - lag; k < tips.size(); ++k) {
+                wentFar = wentFar || (tips[k] - tips.back()).length() > 30 * m;
+            }
+            bool repeats = wentFar;
+            for (size_t k = 0; repeats && k < few; ++k) repeats = same(k);
+            if (repeats) return true;
+        }
+        return false;
     }
 
     /// It grows and shrinks where it stands (turning is not pulsing), in the window, and is not the whole background.
