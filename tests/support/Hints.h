@@ -1,15 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "support/Play.h"
 
 namespace kiboo {
 
-/// Where a hint hand's finger is, as drawn at `scale` and turned by `turn`: "Hand.png" points down and left,
-/// "Hand1.png" up.
+/// Each hint hand's fingertip, from the middle of its picture, in its own units: "Hand.png" points down and left,
+/// "Hand1.png" up, "TraceHand.png" up and right, "Indication_Hand.png" up and left.
+inline constexpr std::array<std::pair<std::string_view, Vec2>, 4> hintTips{{{"Hand.png", {-35, -40}},
+                                                                            {"Hand1.png", {-15, 52}},
+                                                                            {"TraceHand.png", {25, 15}},
+                                                                            {"Indication_Hand.png", {-47.5, 35}}}};
+
+/// Where a hint hand's finger is, as drawn at `scale` and turned by `turn`: "Hand.png" or "Hand1.png".
 inline Vec2 hintTipOf(const Play& play, const std::string& hand, Degrees turn = 0, double scale = 1) {
-    const Vec2 tip = hand == "Hand.png" ? Vec2{-35, -40} : Vec2{-15, 52};
+    const Vec2 tip = hand == "Hand.png" ? hintTips[0].second : hintTips[1].second;
     const double cosine = std::cos(radians(turn));
     const double sine = std::sin(radians(turn));
     const Vec2 turned{tip.x * cosine + tip.y * sine, -tip.x * sine + tip.y * cosine};
@@ -24,18 +31,13 @@ struct ShownHand {
 
 /// The hint hands that show in the window, in drawing order.
 inline std::vector<ShownHand> shownHands(const Play& play) {
-    // Each picture's fingertip, from its centre, in its own units.
-    static const std::array<std::pair<std::string_view, Vec2>, 4> tips{{{"Hand.png", {-35, -40}},
-                                                                        {"Hand1.png", {-15, 52}},
-                                                                        {"TraceHand.png", {25, 15}},
-                                                                        {"Indication_Hand.png", {-47.5, 35}}}};
     std::vector<ShownHand> hands;
     for (const Play::Seen& seen : play.dump()) {
-        const auto* kind = std::ranges::find(tips, seen.what, [](const auto& hand) { return hand.first; });
-        if (kind == tips.end() || seen.opacity == 0 || !seen.box.intersects(Rect::of(play.window))) continue;
-        // The node's own units have their origin at its bottom left; the picture's centre is at the box's centre.
-        const Vec2 centre = seen.toWindow.unmap(seen.box.centre());
-        hands.push_back({seen.what, seen.toWindow(centre + kind->second)});
+        const auto* kind = std::ranges::find(hintTips, seen.what, [](const auto& hand) { return hand.first; });
+        if (kind == hintTips.end() || seen.opacity == 0 || !seen.box.intersects(Rect::of(play.window))) continue;
+        // The node's own units have their origin at its bottom left; the picture's middle is at the box's.
+        const Vec2 middle = seen.toWindow.unmap(seen.box.centre());
+        hands.push_back({seen.what, seen.toWindow(middle + kind->second)});
     }
     return hands;
 }
