@@ -301,6 +301,7 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
                               praise(), wait(1.5), moveTo(0.5, P(towelAway.x, towelAway.y)), hide(), wait(0.5),
                               call(&Bathroom::DropCmplt));
             } else {
+                aimTowelHint();
                 towelHint->setVisible(true);
             }
             towelRub->stop();
@@ -484,7 +485,22 @@ void Bathroom::ScreenChange() {
 
 void Bathroom::HandMoveCall() {
     step = RubDry;
+    aimTowelHint();
     towelHint->setVisible(true);
+}
+
+// The hint sweeps from the towel to the first zone that is still wet, its finger where that zone's star will burst.
+void Bathroom::aimTowelHint() {
+    for (size_t index = 0; index < wetZones.size(); ++index) {
+        const RubZone& zone = towelRub->zone(index);
+        if (zone.done) continue;
+        // "Hand.png" points down and left: its finger is 35 units left of and 40 below its middle.
+        const Vec2 end = zone.rewardPoint + Vec2{35, 40} * (1.2 * m);
+        towelHint->stopAllActions();
+        towelHint->setPosition(P(180, 390));
+        towelHint->run(forever(moveTo(0.5, end), moveTo(0.5, P(180, 390))));
+        return;
+    }
 }
 
 void Bathroom::pickTowel() {

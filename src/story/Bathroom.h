@@ -77,6 +77,7 @@ private:
     void ScreenChange();
     void pickTowel();
     void HandMoveCall();
+    void aimTowelHint();
     void DropCmplt();
     void wrap();
     void StartAfterAnim();

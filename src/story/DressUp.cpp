@@ -186,6 +186,8 @@ void DressUp::HandMoveCall() {
         pointAt(targetHand, P(point.x, point.y), P(point.x - 10, point.y));
     };
     switch (step) {
+        // At the lock of hair beside her face, over it, and low enough to be whole in a wide window.
+        case CombHair: aim({754, 538}, 45); break;
         case PutOnDress: aim({717, 381}, 45); break;
         case PutOnShoes: aim({637, 118}, 0); break;
         case PutBagOnChair: aim({1085, 320}, 45); break;

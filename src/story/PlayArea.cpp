@@ -25,6 +25,9 @@ constexpr size_t growsInPlace = 3;
 /// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
+/// The tongue cleaner's loop, from its middle: the cleaner is carried by it, so that it is where the finger is.
+constexpr Vec2 cleanerLoop{0, 60};
+
 }  // namespace
 
 void PlayArea::build() {
@@ -473,8 +476,8 @@ void PlayArea::pickCleaner() {
 
 // She puts her tongue out while the cleaner itself is over her mouth.
 void PlayArea::cleanTongue(Vec2 point) {
-    tongueCleaner->setPosition(point);
-    moveToolHit(point, {0, 60});
+    tongueCleaner->setPosition(point - cleanerLoop * m);
+    moveToolHit(point, {0, 0});
     tongueRub->rub(*toolHit);
     mouth->setPicture(tongueCleaner->meets(*tongueOverlay) ? "Baby_Teeth4.png" : "Baby_Teeth2.png");
 }

@@ -1,3 +1,4 @@
+#include "story/Bathroom.h"
 #include "story/SchoolDay.h"
 
 namespace kiboo::schoolday {
@@ -223,6 +224,29 @@ TEST_P(BathWindow, ATapWhereTheHintPointsPicksTheToolOnTheShelf) {
         moves.at(rub)(play);
         moves.at(rub + 1)(play);
     }
+}
+
+// Each time she picks the towel where the sweep begins and rubs a little where it ends, until the hint sweeps no more:
+// it must end on a zone that is still wet, so that she dries all three.
+TEST_P(BathWindow, RubbingWhereTheTowelsHintEndsDriesHerZoneAfterZone) {
+    Play play("Bathroom", {.size = GetParam()});
+    reach(play, bathMoves(), 7);
+    awaitTask(play, Bathroom::RubDry);
+    for (int tries = 0; running().step == Bathroom::RubDry; ++tries) {
+        ASSERT_LT(tries, 3) << "a zone is still wet where the hint does not point";
+        const Vec2 start = sweepStartOf(play, bathSpace(play).P(180, 390));
+        Vec2 end = start;
+        for (int frame = 0; frame < 60; ++frame, play.frame()) {
+            if ((tipOf(play) - start).length() > (end - start).length()) end = tipOf(play);
+        }
+        play.down(start);
+        play.frame();
+        play.drag(end, 0.3);
+        rubOver(play, end, 30);
+        play.up(end);
+        play.frame();
+    }
+    EXPECT_EQ(running().step, StoryScene::Locked) << "dry, she is on her way to the bath towel";
 }
 
 // On tablets she stands higher in the drying corner, and each zone's star must rise with her.

@@ -103,7 +103,7 @@ inline void brushTheTeeth(Play& play, int events = 40) {
 }
 
 inline void cleanTheTongue(Play& play, int events = 40) {
-    rubWith(play, "Brush_4.png", {568, 403}, {0, 60}, events);
+    rubWith(play, "Brush_4.png", {568, 403}, {0, 0}, events);
 }
 
 /// Opens the tap and, when the hint comes back, closes it.

@@ -145,6 +145,31 @@ TEST(DressUp, TheDoorsHintIsDrawnOverHerWhileSheCheers) {
     }
 }
 
+// While the brush is carried, the hand at her head is drawn over her hair and whole in the window, and the brush
+// carried to where it points does her hair.
+TEST(DressUp, TheHandAtHerHeadShowsOverHerHairAndInsideTheWindowAndTheBrushDoesItThere) {
+    for (const Size window : {Size{1136, 640}, Size{2400, 1080}, Size{3440, 1440}, Size{1024, 768}}) {
+        SCOPED_TRACE(window);
+        Play play("DressUp", {.size = window});
+        reach(play, dressUpMoves(), 1);
+        awaitTask(play, 2);
+        play.down(tipOf(play));
+        play.frame();
+        const std::vector<Replay::Seen> drawn = play.dump();
+        const auto hand = std::ranges::find_if(drawn, [](const Replay::Seen& seen) { return seen.what == "Hand.png"; });
+        ASSERT_NE(hand, drawn.end()) << "a hand points at her head";
+        EXPECT_TRUE(Rect::of(window).contains(hand->box)) << "whole in the window";
+        for (const char* her : {"Baby_dresup_Face.png", "Baby_dresup_Hair_2.png", "Baby_dresup_Hair_2_1.png"}) {
+            const auto part = std::ranges::find(drawn, her, &Replay::Seen::what);
+            ASSERT_NE(part, drawn.end()) << her;
+            EXPECT_GT(hand, part) << "drawn over " << her;
+        }
+        play.drag(tipOf(play, "Hand.png", 1.2, 45), 0.3);
+        play.up(play.fingerAt());
+        awaitTask(play, 3);
+    }
+}
+
 TEST(DressUp, TheShutCupboardEndsTheSceneAndBreakfastFadesInWithItsHostCalls) {
     Play play("DressUp");
     reach(play, dressUpMoves(), 5);

@@ -146,6 +146,27 @@ TEST(ToothBrushing, UnderTheRunningWaterTheBrushAndThenTheCleanerRock) {
     EXPECT_NEAR(turnOf("Brush_4.png"), -92, 0.5);
 }
 
+// Picked where its hint points and rubbed a few units around where the mouth's hint points, the cleaner, held by its
+// loop, cleans her tongue.
+TEST(ToothBrushing, TheTongueCleanerRubbedWhereTheHandPointsCleansHerTongue) {
+    for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2400, 1080}}) {
+        SCOPED_TRACE(window);
+        Play play("PlayArea", {.size = window});
+        brushUntil(play, PlayArea::TongueCleaning);
+        play.waitToSee("Hand.png");
+        play.down(tipOf(play));
+        play.frame();
+        const Vec2 mouth = tipOf(play);
+        play.drag(mouth, 0.3);
+        const Vec2 loop = play.centreOf("Brush_4.png") + Vec2{0, 60} * play.space().m;
+        EXPECT_THAT(loop, IsNear(mouth, 1)) << "its loop under the finger";
+        rubAt(play, mouth, 40);
+        EXPECT_TRUE(play.sees("Baby_Teeth4.png")) << "her tongue out";
+        lift(play);
+        waitForStep(play, PlayArea::RinseCleaner, 2);
+    }
+}
+
 TEST(ToothBrushing, TheBackButtonWhileTheWaterRunsLeavesAndNoLoopSoundsAfterwards) {
     Play play("PlayArea");
     brushUntil(play, PlayArea::RinseBrush);

@@ -173,14 +173,15 @@ std::vector<Replay::Seen> Replay::dump() const {  // NOLINT(readability-convert-
     std::vector<Seen> all;
     director().runningScene()->visitVisible([&](const Node& node) {
         const auto see = [&](const char* kind, const std::string& what) {
-            all.push_back({kind, what, node.toWindow()(Rect::of(node.size())), node.opacity(), node.color()});
+            const Transform toWindow = node.toWindow();
+            all.push_back({kind, what, toWindow(Rect::of(node.size())), node.opacity(), node.color(), toWindow});
         };
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) see("sprite", sprite->file());
         if (const auto* label = dynamic_cast<const Label*>(&node)) see("label", label->words());
         if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) see("particles", particles->file());
         if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
-            all.push_back(
-                {"skeleton", skeleton->file(), node.toWindow()(skeleton->bounds()), node.opacity(), node.color()});
+            all.push_back({"skeleton", skeleton->file(), node.toWindow()(skeleton->bounds()), node.opacity(),
+                           node.color(), node.toWindow()});
         }
     });
     return all;

@@ -41,6 +41,7 @@ public:
         Rect box;          ///< window pixels
         int opacity;
         Color color;
+        Transform toWindow{};  ///< from the node's own units, origin at its bottom left, to window pixels
     };
 
     explicit Replay(const Options& options);

@@ -47,7 +47,7 @@ std::string onOneLine(std::string text) {
 }
 
 void printDump(const Replay& replay, std::ostream& out) {
-    for (const auto& [kind, what, box, opacity, color] : replay.dump()) {
+    for (const auto& [kind, what, box, opacity, color, toWindow] : replay.dump()) {
         if (kind == "particles") continue;
         out << std::setprecision(3) << replay.now() << '\t' << kind << '\t' << onOneLine(what) << std::setprecision(1);
         for (const float number : {box.left, box.bottom, box.width(), box.height()}) out << '\t' << number;
