@@ -133,6 +133,7 @@ std::optional<std::string> Files::readData(const std::string& file) {
     const fs::path path = dataFolder / file;
     Found found = readDataFile(path);
     if (!found.trouble.empty()) {
+        const std::scoped_lock lock(keeping);
         kept.insert(file);
         reportProblem(path.string() + " " + found.trouble + ": the game leaves it as it is" +
                       (found.bytes ? ", and keeps what changes until it ends" : ", and plays on without it"));
@@ -146,7 +147,7 @@ bool Files::writeData(const std::string& file, const std::string& bytes) {
         return false;
     }
     // Said so when it was read.
-    if (kept.contains(file)) return false;
+    if (const std::scoped_lock lock(keeping); kept.contains(file)) return false;
     const fs::path path = dataFolder / file;
     fs::path unfinished;
     std::error_code error;

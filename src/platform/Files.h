@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "engine/Devices.h"
@@ -32,6 +33,7 @@ public:
 private:
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
+    std::mutex keeping;  ///< `writeData` may run on another thread than `readData`
     std::set<std::string> kept;
 };
 
