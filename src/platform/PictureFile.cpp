@@ -57,8 +57,13 @@ bool describe(PictureFile& file, png_structp png, png_infop info) {
         if (std::string_view(note.key) == "Ink") text >> file.ink.x >> file.ink.y >> file.ink.w >> file.ink.h;
     }
     const auto [x, y, inkWidth, inkHeight] = file.ink;
-    return file.size.width > 0 && file.size.height > 0 && std::min({x, y, inkWidth, inkHeight}) >= 0 &&
-           inkWidth <= width - x && inkHeight <= height - y;
+    // The bake tool gives a picture from a sixteenth of a unit a pixel to 128 units a pixel; beyond those a "Size"
+    // note is damage, however well it reads.
+    const auto fitsThePixels = [](float units, int pixels) {
+        return units >= pixels / 16.0 && units <= pixels * 128.0 && fitsTheScreen({units, units});
+    };
+    return fitsThePixels(file.size.width, width) && fitsThePixels(file.size.height, height) &&
+           std::min({x, y, inkWidth, inkHeight}) >= 0 && inkWidth <= width - x && inkHeight <= height - y;
 }
 
 // Reads the rest of the picture as 8-bit RGBA, a row at a time, and keeps the ink's part of each row. The picture has
@@ -106,9 +111,15 @@ std::optional<PictureFile> PictureFile::open(const std::filesystem::path& path) 
     const Reader reader;
     PictureFile file;
     file.path = path;
-    if (readHeader(reader.png, reader.info, stream.get()) && describe(file, reader.png, reader.info)) return file;
-    reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
-    return std::nullopt;
+    if (!readHeader(reader.png, reader.info, stream.get())) {
+        reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
+        return std::nullopt;
+    }
+    if (!describe(file, reader.png, reader.info)) {
+        reportBadAsset(path.filename(), R"(its "Size" or "Ink" note does not fit its pixels)");
+        return std::nullopt;
+    }
+    return file;
 }
 
 Rect PictureFile::inkInUnits() const {
