@@ -18,7 +18,7 @@ std::optional<std::string> soundBytes(const std::filesystem::path& assetFolder, 
         reportBadAsset(file, *fault);
         return std::nullopt;
     }
-    return bytes;
+    return std::string(soundPart(*bytes));
 }
 
 }  // namespace

@@ -83,41 +83,62 @@ std::optional<Frame> frameAt(std::string_view bytes, size_t at) {
     return frame;
 }
 
-// An MP3 is an optional tag, then frames one after the other to the end, then perhaps an older tag of 128 bytes.
-std::optional<std::string> mp3Fault(std::string_view bytes) {
-    size_t at = 0;
+// Where an MP3's frames lie: after an optional tag, one after the other to the end, but for perhaps an older tag of
+// 128 bytes.
+struct Frames {
+    size_t first = 0;
+    size_t end = 0;
+    std::optional<std::string> fault;
+};
+
+Frames framesOf(std::string_view bytes) {
+    Frames frames;
+    size_t& at = frames.first;
     if (bytes.starts_with("ID3")) {
         constexpr size_t tagHeader = 10;
-        if (bytes.size() < tagHeader) return "its tag is cut short";
+        if (bytes.size() < tagHeader) return {.fault = "its tag is cut short"};
         size_t length = 0;
         for (size_t i = 6; i < tagHeader; ++i) {
             const auto byte = static_cast<uint8_t>(bytes[i]);
-            if (byte >= 0x80) return "its tag is damaged";
+            if (byte >= 0x80) return {.fault = "its tag is damaged"};
             length = length << 7 | byte;
         }
         const bool footer = (static_cast<uint8_t>(bytes[5]) & 0x10) != 0;
         at = tagHeader + length + (footer ? tagHeader : 0);
-        if (at > bytes.size()) return "its tag is cut short";
+        if (at > bytes.size()) return {.fault = "its tag is cut short"};
     }
     const std::optional<Frame> first = frameAt(bytes, at);
-    if (!first) return "it holds no MP3 sound";
-    while (at < bytes.size()) {
-        const std::optional<Frame> frame = frameAt(bytes, at);
+    if (!first) return {.fault = "it holds no MP3 sound"};
+    for (frames.end = at; frames.end < bytes.size();) {
+        const std::optional<Frame> frame = frameAt(bytes, frames.end);
         constexpr size_t oldTag = 128;
-        if (!frame && bytes.size() - at == oldTag && bytes.substr(at, 3) == "TAG") break;
-        if (!frame || frame->kind != first->kind) return "its sound is damaged " + std::to_string(at) + " bytes in";
-        if (frame->length > bytes.size() - at) return cutShort(frame->length, bytes.size() - at);
-        at += frame->length;
+        if (!frame && bytes.size() - frames.end == oldTag && bytes.substr(frames.end, 3) == "TAG") break;
+        if (!frame || frame->kind != first->kind) {
+            return {.fault = "its sound is damaged " + std::to_string(frames.end) + " bytes in"};
+        }
+        if (frame->length > bytes.size() - frames.end)
+            return {.fault = cutShort(frame->length, bytes.size() - frames.end)};
+        frames.end += frame->length;
     }
-    return std::nullopt;
+    return frames;
+}
+
+bool isMp3(std::string_view bytes) {
+    return bytes.starts_with("ID3") || frameAt(bytes, 0);
 }
 
 }  // namespace
 
 std::optional<std::string> soundFault(std::string_view bytes) {
     if (bytes.starts_with("RIFF")) return wavFault(bytes);
-    if (bytes.starts_with("ID3") || frameAt(bytes, 0)) return mp3Fault(bytes);
+    if (isMp3(bytes)) return framesOf(bytes).fault;
     return std::nullopt;
+}
+
+std::string_view soundPart(std::string_view bytes) {
+    if (!isMp3(bytes)) return bytes;
+    const Frames frames = framesOf(bytes);
+    return frames.fault ? bytes : bytes.substr(frames.first, frames.end - frames.first);
 }
 
 }  // namespace kiboo

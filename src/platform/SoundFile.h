@@ -11,4 +11,8 @@ namespace kiboo {
 /// which the decoder judges alone.
 std::optional<std::string> soundFault(std::string_view bytes);
 
+/// What of a sound's bytes the decoder is given: an MP3's frames alone, without the tags that the game has no use for,
+/// so that a damaged tag can neither stop the sound nor make the decoder complain of it; all of any other.
+std::string_view soundPart(std::string_view bytes);
+
 }  // namespace kiboo

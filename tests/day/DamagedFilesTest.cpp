@@ -179,6 +179,22 @@ TEST(BadAssetsInPlay, DamagedCopiesOfTheRealFilesAreNamedAndPlayGoesOn) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
 }
 
+// A tag on the title's music whose frame claims more than the tag holds: the game has no use for tags, so the music
+// plays on as it is, and the decoder says nothing of it.
+TEST(BadAssetsInPlay, MusicWithADamagedTagPlaysAndTheDecoderSaysNothing) {
+    const std::string frame = "TIT2" + std::string("\0\0\x7f\x7f\0\0", 6) + "Kiboo";
+    const std::string tag = "ID3" + std::string("\3\0\0\0\0\0", 6) + static_cast<char>(frame.size()) + frame;
+    const SpoilableAssets assets;
+    assets.replace("SchoolVan.mp3", tag + readFile(usualAssetFolder() / "SchoolVan.mp3"));
+    testing::internal::CaptureStderr();
+    {
+        Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
+        lookAtTheTitle(play);
+        EXPECT_THAT(play.takeProblems(), IsEmpty());
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
+}
+
 // A damaged settings file is said to be so; the game starts with the music on and writes the file anew.
 TEST(BadAssetsInPlay, ADamagedSettingsFileIsWrittenAnew) {
     const TemporaryFolder data;
