@@ -26,7 +26,7 @@ json parseJson(const std::string& text) {
     };
     try {
         return json::parse(text, notTooDeep);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // a number too large for a double is out of range, not a parse error
         throw fault(std::string("it is not JSON: ") + error.what());
     }
 }

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <sstream>
@@ -14,12 +15,24 @@ namespace {
 
 constexpr int longestSide = 4096;
 
-// A reader whose faults jump back to the last `setjmp` on its `png`.
+// libpng reads a note's chunk whole, at whatever length the file claims; a row of the widest picture, or the
+// decompressor's window, takes far less than this.
+constexpr png_alloc_size_t mostAllocated = 8 << 20;
+
+png_voidp allocate(png_structp, png_alloc_size_t size) {
+    return size <= mostAllocated ? std::malloc(size) : nullptr;  // NOLINT(cppcoreguidelines-no-malloc): libpng frees
+}
+
+void release(png_structp, png_voidp block) {
+    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+// A reader whose faults jump back to the last `setjmp` on its `png`, and which refuses to allocate much.
 struct Reader {
     Reader()
-        : png(png_create_read_struct(
+        : png(png_create_read_struct_2(
               PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
-              [](png_structp, png_const_charp) {})),
+              [](png_structp, png_const_charp) {}, nullptr, allocate, release)),
           info(png_create_info_struct(png)) {}
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
     Reader(const Reader&) = delete;

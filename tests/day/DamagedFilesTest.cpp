@@ -120,6 +120,13 @@ std::string withSizeNote(const std::string& file, const std::string& size) {
     return png.substr(0, at) + note + png.substr(at + length);
 }
 
+// The real picture with the chunk of its "Size" note claiming that length.
+std::string withSizeChunkOf(const std::string& file, uint32_t length) {
+    const std::string png = readFile(usualAssetFolder() / file);
+    const size_t at = png.find("tEXtSize") - 4;
+    return png.substr(0, at) + bigEndian(length) + png.substr(at + 4);
+}
+
 // The real skeleton with one key of its first moves made a list nested that deep.
 std::string withDeepKey(const std::string& file, size_t depth) {
     std::string json = readFile(usualAssetFolder() / file);
@@ -155,6 +162,7 @@ TEST(BadAssetsInPlay, DamagedCopiesOfTheRealFilesAreNamedAndPlayGoesOn) {
         {"Title.png", withSizeNote("Title.png", "100000 100000"), "Size", lookAtTheTitle},
         {"Title.png", withSizeNote("Title.png", "3e38 3e38"), "Size", lookAtTheTitle},
         {"Title.png", withSizeNote("Title.png", "0.01 0.01"), "Size", lookAtTheTitle},
+        {"Title.png", withSizeChunkOf("Title.png", 0x7E000000), "damaged", lookAtTheTitle},
         {"Swing_Baby_L.json", withDeepKey("Swing_Baby_L.json", 100'000), "deeper", rideTheSlide},
         {"Swing_Baby_L.json", withChain("Swing_Baby_L.json", 100'000), "bones", rideTheSlide},
         {wav.c_str(), firstBytes(wav, readFile(usualAssetFolder() / wav).size() / 2), "cut short", traceTheA},

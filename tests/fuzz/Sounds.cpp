@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/SoundFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (kiboo::soundFault(bytes) || !bytes.starts_with("RIFF")) return 0;
+    if (kiboo::soundFault(bytes)) return 0;
+    // What the decoder is given holds together as well.
+    if (kiboo::soundFault(kiboo::soundPart(bytes))) std::abort();
+    if (!bytes.starts_with("RIFF")) return 0;
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
