@@ -18,10 +18,12 @@ const std::filesystem::path& scratch() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kiboo::listenForProblems([](const kiboo::Problem&) {});  // a damaged picture is reported, and that is all
+    return std::atexit([] { std::filesystem::remove(scratch()); });
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (kiboo::listenForProblems([](const kiboo::Problem&) {}),
-                               std::atexit([] { std::filesystem::remove(scratch()); }), true);
-    (void)quiet;
     std::ofstream(scratch(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     const std::optional<kiboo::PictureFile> picture = kiboo::PictureFile::open(scratch());
     if (!picture) return 0;

@@ -30,9 +30,12 @@ std::string readAndWrite(Disk& disk) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kiboo::listenForProblems([](const kiboo::Problem&) {});  // a damaged file is reported, and that is all
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (kiboo::listenForProblems([](const kiboo::Problem&) {}), true);
-    (void)quiet;
     Disk disk;
     disk.file.emplace(reinterpret_cast<const char*>(data), size);
     const std::string written = readAndWrite(disk);
