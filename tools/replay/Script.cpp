@@ -21,8 +21,13 @@ public:
         return value;
     }
     Vec2 point() {
+        constexpr float farthest = 10'000;  // pixels: well past the largest window on every side
         const auto x = next<float>("X");
-        return {x, next<float>("Y")};
+        const auto y = next<float>("Y");
+        if (!(std::abs(x) <= farthest && std::abs(y) <= farthest)) {
+            throw std::runtime_error("X and Y go from -10000 to 10000");
+        }
+        return {x, y};
     }
     int finger() { return ended() ? 0 : next<int>("a finger's number"); }
     Seconds seconds() {
