@@ -21,7 +21,7 @@ std::runtime_error fault(const std::string& what) {
 json parseJson(const std::string& text) {
     constexpr int deepest = 16;
     const json::parser_callback_t notTooDeep = [](int depth, json::parse_event_t, json&) {
-        if (depth > deepest) throw fault("it nests lists deeper than " + std::to_string(deepest));
+        if (depth > deepest) throw fault("it is nested deeper than " + std::to_string(deepest));
         return true;
     };
     try {
@@ -126,10 +126,12 @@ std::vector<File::Bone> inFamilyOrder(const std::vector<File::Bone>& listed) {
 constexpr size_t mostBones = 1000;
 constexpr size_t mostPictures = 1000;
 
+using Numbered = std::map<std::string, int, std::less<>>;
+
 std::vector<File::Bone> bonesOf(const json& skeleton) {
     const json& all = list(member(skeleton, "bones", "the skeleton"), "\"bones\"");
     if (all.size() > mostBones) throw fault("it has more than " + std::to_string(mostBones) + " bones");
-    std::map<std::string, int, std::less<>> numbered;
+    Numbered numbered;
     for (const json& bone : all) {
         const std::string name = text(member(bone, "name", "a bone"), "a bone's \"name\"");
         if (!numbered.try_emplace(name, static_cast<int>(numbered.size())).second) {
@@ -155,8 +157,6 @@ std::vector<File::Bone> bonesOf(const json& skeleton) {
     }
     return inFamilyOrder(bones);
 }
-
-using Numbered = std::map<std::string, int, std::less<>>;
 
 Numbered byName(const std::vector<File::Bone>& bones) {
     Numbered all;

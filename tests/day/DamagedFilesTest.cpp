@@ -163,7 +163,7 @@ TEST(BadAssetsInPlay, DamagedCopiesOfTheRealFilesAreNamedAndPlayGoesOn) {
         {"Title.png", withSizeNote("Title.png", "3e38 3e38"), "Size", lookAtTheTitle},
         {"Title.png", withSizeNote("Title.png", "0.01 0.01"), "Size", lookAtTheTitle},
         {"Title.png", withSizeChunkOf("Title.png", 0x7E000000), "damaged", lookAtTheTitle},
-        {"Swing_Baby_L.json", withDeepKey("Swing_Baby_L.json", 100'000), "deeper", rideTheSlide},
+        {"Swing_Baby_L.json", withDeepKey("Swing_Baby_L.json", 100'000), "nested deeper", rideTheSlide},
         {"Swing_Baby_L.json", withChain("Swing_Baby_L.json", 100'000), "bones", rideTheSlide},
         {wav.c_str(), firstBytes(wav, readFile(usualAssetFolder() / wav).size() / 2), "cut short", traceTheA},
         {wav.c_str(), withDataLength(wav, 0xFFFFFFF0), "cut short", traceTheA},
