@@ -17,10 +17,16 @@ std::runtime_error fault(const std::string& what) {
     return std::runtime_error(what);
 }
 
+// Our files nest a few lists deep; a deeper one is damage, and reading it would take a stack as deep.
 json parseJson(const std::string& text) {
+    constexpr int deepest = 16;
+    const json::parser_callback_t notTooDeep = [](int depth, json::parse_event_t, json&) {
+        if (depth > deepest) throw fault("it is nested deeper than " + std::to_string(deepest));
+        return true;
+    };
     try {
-        return json::parse(text);
-    } catch (const json::parse_error& error) {
+        return json::parse(text, notTooDeep);
+    } catch (const json::exception& error) {  // a number too large for a double is out of range, not a parse error
         throw fault(std::string("it is not JSON: ") + error.what());
     }
 }
@@ -81,20 +87,23 @@ File::Keys keysOf(const json& value, size_t values, const std::string& what) {
     return keys;
 }
 
-/// Puts parents before their children, and refuses a loop.
+/// Puts parents before their children, and refuses a loop. Each bone is walked through once.
 std::vector<File::Bone> inFamilyOrder(const std::vector<File::Bone>& listed) {
-    std::vector<int> depth(listed.size(), -1);
+    constexpr int unknown = -1;
+    constexpr int onTheLine = -2;  // on the way up from the bone in hand
+    std::vector<int> depth(listed.size(), unknown);
     for (size_t start = 0; start < listed.size(); ++start) {
         std::vector<int> line;
         int bone = static_cast<int>(start);
         for (; bone >= 0 && depth[bone] < 0; bone = listed[bone].parent) {
-            if (std::ranges::find(line, bone) != line.end()) {
+            if (depth[bone] == onTheLine) {
                 const std::string& child = listed[line.back()].name;
                 throw fault(child == listed[bone].name ? "bone " + inQuotes(child) + " hangs on itself"
                                                        : "the bones " + inQuotes(listed[bone].name) + " and " +
                                                              inQuotes(child) + " hang on each other in a loop");
             }
             line.push_back(bone);
+            depth[bone] = onTheLine;
         }
         int below = bone < 0 ? -1 : depth[bone];
         for (size_t above = line.size(); above-- > 0;) depth[line[above]] = ++below;
@@ -113,9 +122,16 @@ std::vector<File::Bone> inFamilyOrder(const std::vector<File::Bone>& listed) {
     return sorted;
 }
 
+// Our figures have a few dozen; a frame poses every bone and draws every picture.
+constexpr size_t mostBones = 1000;
+constexpr size_t mostPictures = 1000;
+
+using Numbered = std::map<std::string, int, std::less<>>;
+
 std::vector<File::Bone> bonesOf(const json& skeleton) {
     const json& all = list(member(skeleton, "bones", "the skeleton"), "\"bones\"");
-    std::map<std::string, int, std::less<>> numbered;
+    if (all.size() > mostBones) throw fault("it has more than " + std::to_string(mostBones) + " bones");
+    Numbered numbered;
     for (const json& bone : all) {
         const std::string name = text(member(bone, "name", "a bone"), "a bone's \"name\"");
         if (!numbered.try_emplace(name, static_cast<int>(numbered.size())).second) {
@@ -142,13 +158,19 @@ std::vector<File::Bone> bonesOf(const json& skeleton) {
     return inFamilyOrder(bones);
 }
 
-int boneNamed(const std::vector<File::Bone>& bones, const std::string& name, const std::string& where) {
-    const auto found = std::ranges::find(bones, name, &File::Bone::name);
-    if (found == bones.end()) throw fault(where + " names an unknown bone " + inQuotes(name));
-    return static_cast<int>(found - bones.begin());
+Numbered byName(const std::vector<File::Bone>& bones) {
+    Numbered all;
+    for (size_t bone = 0; bone < bones.size(); ++bone) all.emplace(bones[bone].name, static_cast<int>(bone));
+    return all;
 }
 
-File::Animation animationOf(const std::string& name, const json& animation, const std::vector<File::Bone>& bones) {
+int boneNamed(const Numbered& bones, const std::string& name, const std::string& where) {
+    const auto found = bones.find(name);
+    if (found == bones.end()) throw fault(where + " names an unknown bone " + inQuotes(name));
+    return found->second;
+}
+
+File::Animation animationOf(const std::string& name, const json& animation, const Numbered& bones) {
     const std::string where = "animation " + inQuotes(name);
     File::Animation made;
     made.duration = number(member(animation, "duration", where), where + "'s \"duration\"");
@@ -207,13 +229,16 @@ File File::parse(const std::string& source, const Atlas& atlas) {
     const json skeleton = parseJson(source);
     File made;
     made.bones = bonesOf(skeleton);
+    const Numbered bones = byName(made.bones);
 
-    for (const json& picture : list(member(skeleton, "pictures", "the skeleton"), "\"pictures\"")) {
+    const json& pictures = list(member(skeleton, "pictures", "the skeleton"), "\"pictures\"");
+    if (pictures.size() > mostPictures) throw fault("it has more than " + std::to_string(mostPictures) + " pictures");
+    for (const json& picture : pictures) {
         const std::string regionName = text(member(picture, "region", "a picture"), "a picture's \"region\"");
         const std::string where = "the picture of " + inQuotes(regionName);
         const auto region = atlas.regions.find(regionName);
         if (region == atlas.regions.end()) throw fault(where + ": the atlas has no such region");
-        const int bone = boneNamed(made.bones, text(member(picture, "bone", where), where + "'s \"bone\""), where);
+        const int bone = boneNamed(bones, text(member(picture, "bone", where), where + "'s \"bone\""), where);
         const std::vector<double> pivot = numbers(member(picture, "pivot", where), 2, where + "'s \"pivot\"");
         made.pieces.push_back({bone, region->second, {pivot[0], pivot[1]}});
     }
@@ -221,7 +246,7 @@ File File::parse(const std::string& source, const Atlas& atlas) {
     if (const auto animations = skeleton.find("animations"); animations != skeleton.end()) {
         if (!animations->is_object()) throw fault("\"animations\" is not an object");
         for (const auto& [name, animation] : animations->items()) {
-            made.animations[name] = animationOf(name, animation, made.bones);
+            made.animations[name] = animationOf(name, animation, bones);
         }
     }
     return made;

@@ -25,8 +25,11 @@ void WaveGrid::drawWithChildren(DrawList& list, const Transform& toView) const {
     DrawList still(view);
     Node::drawWithChildren(still, toView);
 
+    // A picture many windows large is cut into cells larger than the window's, so that it costs no more to draw.
     const auto cellsAlong = [](Vec2 edge, float window, int cells) {
-        return std::max(static_cast<int>(std::ceil(edge.length() / window * static_cast<float>(cells))), 1);
+        constexpr double mostWindows = 4;
+        const double wanted = std::ceil(edge.length() / window * cells);
+        return wanted >= 1 ? static_cast<int>(std::min(wanted, mostWindows * cells)) : 1;
     };
     for (const DrawList::Batch& batch : still.batches()) {
         for (const DrawList::Quad& quad : std::span(still.quads()).subspan(batch.firstQuad, batch.quadCount)) {

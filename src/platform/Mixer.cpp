@@ -3,11 +3,25 @@
 #include <cmath>
 
 #include "engine/Problems.h"
+#include "platform/Files.h"
+#include "platform/SoundFile.h"
 
 namespace kiboo {
 namespace {
 
 constexpr const char* noDevice = "playing without sound";
+
+// The file's bytes, once it is known that they hold together: a sound that breaks off is named rather than played as a
+// blip, and the decoder never gets to print a complaint of its own that names no file.
+std::optional<std::string> soundBytes(const std::filesystem::path& assetFolder, const std::string& file) {
+    std::optional<std::string> bytes = Files(assetFolder, {}).readAsset(file);
+    if (!bytes) return std::nullopt;
+    if (const std::optional<std::string> fault = soundFault(*bytes)) {
+        reportBadAsset(file, *fault);
+        return std::nullopt;
+    }
+    return std::string(soundPart(*bytes));
+}
 
 }  // namespace
 
@@ -53,7 +67,12 @@ Mix_Chunk* Mixer::clipOf(const std::string& file) {
         clips.splice(clips.begin(), clips, known);
     } else {
         forgetOldClips();
-        clips.push_front({file, decltype(Clip::samples){Mix_LoadWAV((assetFolder / file).c_str())}});
+        const std::optional<std::string> bytes = soundBytes(assetFolder, file);
+        clips.push_front({file, {}});
+        if (!bytes) return nullptr;
+        // Decoded whole here, so that the bytes are not needed after.
+        clips.front().samples.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
         if (!clips.front().samples) reportBadAsset(file, SDL_GetError());
     }
     return clips.front().samples.get();
@@ -117,7 +136,11 @@ void Mixer::stopAllEffects() {
 
 void Mixer::playMusic(const std::string& file) {
     whenOpen([=, this] {
-        music.reset(Mix_LoadMUS((assetFolder / file).c_str()));
+        // The music is decoded as it plays, from bytes that it keeps until the next.
+        music.reset();
+        musicBytes = soundBytes(assetFolder, file).value_or("");
+        if (musicBytes.empty()) return;
+        music.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes.data(), static_cast<int>(musicBytes.size())), 1));
         if (!music || Mix_PlayMusic(music.get(), -1) != 0) reportBadAsset(file, SDL_GetError());
         musicPaused = false;
         applyMusicPause();
@@ -132,7 +155,10 @@ void Mixer::setMusicPaused(bool paused) {
 }
 
 void Mixer::stopMusic() {
-    whenOpen([this] { music.reset(); });
+    whenOpen([this] {
+        music.reset();
+        musicBytes.clear();
+    });
 }
 
 void Mixer::setSuspended(bool suspend) {

@@ -60,7 +60,8 @@ private:
     bool suspended = false;
     bool musicPaused = false;
     std::array<Channel, channelCount> channels{};
-    std::list<Clip> clips;  ///< the most recently played first
+    std::list<Clip> clips;   ///< the most recently played first
+    std::string musicBytes;  ///< what `music` decodes as it plays
     SdlOwned<Mix_Music, Mix_FreeMusic> music;
     Workers worker{1};
 };

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <sstream>
@@ -14,12 +15,24 @@ namespace {
 
 constexpr int longestSide = 4096;
 
-// A reader whose faults jump back to the last `setjmp` on its `png`.
+// libpng reads a note's chunk whole, at whatever length the file claims; a row of the widest picture, or the
+// decompressor's window, takes far less than this.
+constexpr png_alloc_size_t mostAllocated = 8 << 20;
+
+png_voidp allocate(png_structp, png_alloc_size_t size) {
+    return size <= mostAllocated ? std::malloc(size) : nullptr;  // NOLINT(cppcoreguidelines-no-malloc): libpng frees
+}
+
+void release(png_structp, png_voidp block) {
+    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+// A reader whose faults jump back to the last `setjmp` on its `png`, and which refuses to allocate much.
 struct Reader {
     Reader()
-        : png(png_create_read_struct(
+        : png(png_create_read_struct_2(
               PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
-              [](png_structp, png_const_charp) {})),
+              [](png_structp, png_const_charp) {}, nullptr, allocate, release)),
           info(png_create_info_struct(png)) {}
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
     Reader(const Reader&) = delete;
@@ -57,8 +70,13 @@ bool describe(PictureFile& file, png_structp png, png_infop info) {
         if (std::string_view(note.key) == "Ink") text >> file.ink.x >> file.ink.y >> file.ink.w >> file.ink.h;
     }
     const auto [x, y, inkWidth, inkHeight] = file.ink;
-    return file.size.width > 0 && file.size.height > 0 && std::min({x, y, inkWidth, inkHeight}) >= 0 &&
-           inkWidth <= width - x && inkHeight <= height - y;
+    // The bake tool gives a picture from a sixteenth of a unit a pixel to 128 units a pixel; beyond those a "Size"
+    // note is damage, however well it reads.
+    const auto fitsThePixels = [](float units, int pixels) {
+        return units >= pixels / 16.0 && units <= pixels * 128.0 && fitsTheScreen({units, units});
+    };
+    return fitsThePixels(file.size.width, width) && fitsThePixels(file.size.height, height) &&
+           std::min({x, y, inkWidth, inkHeight}) >= 0 && inkWidth <= width - x && inkHeight <= height - y;
 }
 
 // Reads the rest of the picture as 8-bit RGBA, a row at a time, and keeps the ink's part of each row. The picture has
@@ -106,9 +124,15 @@ std::optional<PictureFile> PictureFile::open(const std::filesystem::path& path) 
     const Reader reader;
     PictureFile file;
     file.path = path;
-    if (readHeader(reader.png, reader.info, stream.get()) && describe(file, reader.png, reader.info)) return file;
-    reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
-    return std::nullopt;
+    if (!readHeader(reader.png, reader.info, stream.get())) {
+        reportBadAsset(path.filename(), "it is damaged, or not a PNG picture");
+        return std::nullopt;
+    }
+    if (!describe(file, reader.png, reader.info)) {
+        reportBadAsset(path.filename(), R"(its "Size" or "Ink" note does not fit its pixels)");
+        return std::nullopt;
+    }
+    return file;
 }
 
 Rect PictureFile::inkInUnits() const {

@@ -12,6 +12,13 @@ namespace kiboo {
 /// The pixel layout of every texture: a PNG's own order of bytes, which the graphics driver takes as it is.
 inline constexpr Uint32 texturePixels = SDL_PIXELFORMAT_RGBA32;
 
+/// Whether a picture of that many design units can be laid out and drawn: more than none, and at most a few times
+/// the largest window's design space along each side.
+constexpr bool fitsTheScreen(Size units) {
+    constexpr float largest = 8192;
+    return units.width > 0 && units.height > 0 && units.width <= largest && units.height <= largest;
+}
+
 /// A PNG file whose header has been read. The bake tool notes its size and its ink there; any other PNG counts one
 /// pixel a unit, all of it ink. Faults are reported as bad assets.
 struct PictureFile {

@@ -13,6 +13,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -87,6 +88,125 @@ TEST(BadAssetsInPlay, AreNamedAndTheScenesThatLoadThemPlayOn) {
         for (const Problem& problem : play.takeProblems()) lines.push_back(problem.line);
         EXPECT_THAT(lines, AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr(damage.file), HasSubstr(damage.why)))));
     }
+}
+
+void lookAtTheTitle(Play& play) {
+    play.waitForScene("MainMenu", 3);
+    play.wait(2);
+}
+
+void rideTheSlide(Play& play) {
+    play.open("Level_2");
+    play.waitForScene("Level_2", 3);
+    play.wait(2);
+}
+
+uint32_t crc32(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+std::string bigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// The real picture with its "Size" note saying otherwise.
+std::string withSizeNote(const std::string& file, const std::string& size) {
+    const std::string png = readFile(usualAssetFolder() / file);
+    const std::string body = "tEXtSize" + std::string(1, '\0') + size;
+    const std::string note = bigEndian(body.size() - 4) + body + bigEndian(crc32(body));
+    const size_t at = png.find("tEXtSize") - 4;
+    const size_t length =
+        (uint8_t(png[at]) << 24 | uint8_t(png[at + 1]) << 16 | uint8_t(png[at + 2]) << 8 | uint8_t(png[at + 3])) + 12;
+    return png.substr(0, at) + note + png.substr(at + length);
+}
+
+// The real picture with the chunk of its "Size" note claiming that length.
+std::string withSizeChunkOf(const std::string& file, uint32_t length) {
+    const std::string png = readFile(usualAssetFolder() / file);
+    const size_t at = png.find("tEXtSize") - 4;
+    return png.substr(0, at) + bigEndian(length) + png.substr(at + 4);
+}
+
+// The real skeleton with one key of its first moves made a list nested that deep.
+std::string withDeepKey(const std::string& file, size_t depth) {
+    std::string json = readFile(usualAssetFolder() / file);
+    const size_t moves = json.find("\"move\": [") + 9;
+    return json.insert(moves, std::string(depth, '[') + std::string(depth, ']') + ",");
+}
+
+// The real skeleton with a chain of bones more, each listed before the one it hangs on.
+std::string withChain(const std::string& file, int bones) {
+    std::string json = readFile(usualAssetFolder() / file);
+    std::string chain;
+    for (int bone = 0; bone < bones; ++bone) {
+        chain += R"({"name": "chain)" + std::to_string(bone) + R"(", "parent": ")" +
+                 (bone + 1 < bones ? "chain" + std::to_string(bone + 1) : "root") + "\"},";
+    }
+    return json.insert(json.find("\"bones\": [") + 10, chain);
+}
+
+// The real sound with its data chunk's length saying otherwise.
+std::string withDataLength(const std::string& file, uint32_t length) {
+    std::string wav = readFile(usualAssetFolder() / file);
+    const size_t at = wav.find("data") + 4;
+    for (size_t byte = 0; byte < 4; ++byte) wav[at + byte] = static_cast<char>(length >> (8 * byte));
+    return wav;
+}
+
+// Damaged copies of the real files are each named in one clear line, and the scene that loads them plays on; the
+// decoders print nothing of their own.
+TEST(BadAssetsInPlay, DamagedCopiesOfTheRealFilesAreNamedAndPlayGoesOn) {
+    const std::string wav = "Alphabet_name_1_Name.wav";
+    const std::vector<Damage> damages{
+        {"Title.png", withSizeNote("Title.png", "1e7 1e7"), "Size", lookAtTheTitle},
+        {"Title.png", withSizeNote("Title.png", "100000 100000"), "Size", lookAtTheTitle},
+        {"Title.png", withSizeNote("Title.png", "3e38 3e38"), "Size", lookAtTheTitle},
+        {"Title.png", withSizeNote("Title.png", "0.01 0.01"), "Size", lookAtTheTitle},
+        {"Title.png", withSizeChunkOf("Title.png", 0x7E000000), "damaged", lookAtTheTitle},
+        {"Swing_Baby_L.json", withDeepKey("Swing_Baby_L.json", 100'000), "nested deeper", rideTheSlide},
+        {"Swing_Baby_L.json", withChain("Swing_Baby_L.json", 100'000), "bones", rideTheSlide},
+        {wav.c_str(), firstBytes(wav, readFile(usualAssetFolder() / wav).size() / 2), "cut short", traceTheA},
+        {wav.c_str(), withDataLength(wav, 0xFFFFFFF0), "cut short", traceTheA},
+        {"Shower.mp3", firstBytes("Shower.mp3", 5000), "cut short", washHands},
+    };
+    testing::internal::CaptureStderr();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.why);
+        const SpoilableAssets assets;
+        assets.replace(damage.file, *damage.bytes);
+        Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
+        try {
+            damage.play(play);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+        std::vector<std::string> lines;
+        for (const Problem& problem : play.takeProblems()) lines.push_back(problem.line);
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(damage.file), HasSubstr(damage.why))));
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
+}
+
+// A tag on the title's music whose frame claims more than the tag holds: the game has no use for tags, so the music
+// plays on as it is, and the decoder says nothing of it.
+TEST(BadAssetsInPlay, MusicWithADamagedTagPlaysAndTheDecoderSaysNothing) {
+    const std::string frame = "TIT2" + std::string("\0\0\x7f\x7f\0\0", 6) + "Kiboo";
+    const std::string tag = "ID3" + std::string("\3\0\0\0\0\0", 6) + static_cast<char>(frame.size()) + frame;
+    const SpoilableAssets assets;
+    assets.replace("SchoolVan.mp3", tag + readFile(usualAssetFolder() / "SchoolVan.mp3"));
+    testing::internal::CaptureStderr();
+    {
+        Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
+        lookAtTheTitle(play);
+        EXPECT_THAT(play.takeProblems(), IsEmpty());
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
 }
 
 // A damaged settings file is said to be so; the game starts with the music on and writes the file anew.

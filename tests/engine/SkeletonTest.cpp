@@ -146,6 +146,7 @@ TEST_F(Skeletons, NamesTheFileOfEveryFaultAndThenDrawsNothing) {
     const std::string json = figure;
     const Fault faults[] = {
         {"Fig.json", "\"bones\": [", "\"bones\": [[", "not JSON"},
+        {"Fig.json", R"("x": 100)", R"("x": 60e7777777)", "not JSON"},
         {"Fig.json", R"("parent": "arm", "x": 10},)", R"("parent": "elbow"},)", "unknown bone \"elbow\""},
         {"Fig.json", R"("region": "hand")", R"("region": "foot")", "\"foot\""},
         {"Fig.json", R"({"name": "body", )", R"({"name": "body", "parent": "hand", )", "loop"},

@@ -158,5 +158,19 @@ TEST(MonkeyScript, GivesALongFrameNoMoreThanTheHostDoes) {
     }
 }
 
+// A point far outside any window would overflow the painting's count of stamps; one just outside the window paints on.
+TEST(MonkeyScript, RefusesAPointFarOutsideAnyWindow) {
+    Replay game({});
+    std::ostringstream heard;
+    std::istringstream nearby("open PlayArea_Vehicle\nwait 2\ndown 568 320\nmove 9000 -9000\nup -9000 9000\n");
+    EXPECT_NO_THROW(playScript(game, nearby, heard));
+    for (const char* line : {"down 1e38 320", "move 568 -3e38", "tap 10001 0", "drag 0 -20000 0.5"}) {
+        std::istringstream far(line);
+        EXPECT_THAT([&] { playScript(game, far, heard); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("from -10000 to 10000")))
+            << line;
+    }
+}
+
 }  // namespace
 }  // namespace kiboo

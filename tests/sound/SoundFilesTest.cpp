@@ -6,7 +6,9 @@
 #include <fstream>
 #include <map>
 
+#include "platform/SoundFile.h"
 #include "sound/Clips.h"
+#include "support/Play.h"
 
 namespace kiboo {
 namespace {
@@ -41,6 +43,7 @@ TEST_P(SoundFile, DecodesInItsFormatAndSoundsAtOnceNeitherSilentNorClipped) {
     const fs::path file = builtAssets / GetParam();
     ASSERT_TRUE(fs::exists(file));
     EXPECT_TRUE(isInFormatOfItsName(file));
+    EXPECT_EQ(soundFault(readFile(file)), std::nullopt) << "the mixer would refuse it";
     const Clip clip = decoder->decode(file);
     const Levels levels = levelsOf(clip);
     EXPECT_GT(clip.seconds(), 0.04);

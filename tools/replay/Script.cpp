@@ -21,8 +21,13 @@ public:
         return value;
     }
     Vec2 point() {
+        constexpr float farthest = 10'000;  // pixels: well past the largest window on every side
         const auto x = next<float>("X");
-        return {x, next<float>("Y")};
+        const auto y = next<float>("Y");
+        if (!(std::abs(x) <= farthest && std::abs(y) <= farthest)) {
+            throw std::runtime_error("X and Y go from -10000 to 10000");
+        }
+        return {x, y};
     }
     int finger() { return ended() ? 0 : next<int>("a finger's number"); }
     Seconds seconds() {
@@ -55,30 +60,49 @@ void printDump(const Replay& replay, std::ostream& out) {
     }
 }
 
-// The line is read to its end before anything is done.
-std::function<void()> parse(Replay& replay, Words& words, std::ostream& out) {
+}  // namespace
+
+Step readLine(const std::string& line) {
+    Words words(line);
+    if (words.ended() || line[line.find_first_not_of(" \t\r\f\v")] == '#') return {};
     const auto command = words.next<std::string>("a command");
-    if (command == "open") return [&, name = words.next<std::string>("a class")] { replay.open(name); };
-    if (command == "wait") return [&, duration = words.seconds()] { replay.wait(duration); };
-    if (command == "frame") return [&, step = words.seconds()] { replay.frame(step); };
-    if (command == "back") return [&] { replay.back(); };
-    if (command == "pause") return [&] { replay.pause(); };
-    if (command == "resume") return [&] { replay.resume(); };
-    if (command == "dump") return [&] { printDump(replay, out); };
-    if (command == "shot") return [&, file = words.rest("a file")] { replay.machine().shot().save(file); };
-    if (command == "tap") return [&, point = words.point()] { replay.tap(point); };
-    if (command == "drag") {
+    Step step;
+    if (command == "open") {
+        step = [name = words.next<std::string>("a class")](Replay& replay, std::ostream&) { replay.open(name); };
+    } else if (command == "wait") {
+        step = [duration = words.seconds()](Replay& replay, std::ostream&) { replay.wait(duration); };
+    } else if (command == "frame") {
+        step = [duration = words.seconds()](Replay& replay, std::ostream&) { replay.frame(duration); };
+    } else if (command == "back") {
+        step = [](Replay& replay, std::ostream&) { replay.back(); };
+    } else if (command == "pause") {
+        step = [](Replay& replay, std::ostream&) { replay.pause(); };
+    } else if (command == "resume") {
+        step = [](Replay& replay, std::ostream&) { replay.resume(); };
+    } else if (command == "dump") {
+        step = printDump;
+    } else if (command == "shot") {
+        step = [file = words.rest("a file")](Replay& replay, std::ostream&) { replay.machine().shot().save(file); };
+    } else if (command == "tap") {
+        step = [point = words.point()](Replay& replay, std::ostream&) { replay.tap(point); };
+    } else if (command == "drag") {
         const Vec2 point = words.point();
-        return [&, point, duration = words.seconds()] { replay.drag(point, duration); };
-    }
-    static const std::map<std::string, void (Replay::*)(Vec2, int)> touches{
-        {"down", &Replay::down}, {"move", &Replay::move}, {"up", &Replay::up}};
-    if (const auto touch = touches.find(command); touch != touches.end()) {
+        step = [point, duration = words.seconds()](Replay& replay, std::ostream&) { replay.drag(point, duration); };
+    } else {
+        static const std::map<std::string, void (Replay::*)(Vec2, int)> touches{
+            {"down", &Replay::down}, {"move", &Replay::move}, {"up", &Replay::up}};
+        const auto touch = touches.find(command);
+        if (touch == touches.end()) throw std::runtime_error("there is no such command");
         const Vec2 point = words.point();
-        return [&, event = touch->second, point, finger = words.finger()] { (replay.*event)(point, finger); };
+        step = [event = touch->second, point, finger = words.finger()](Replay& replay, std::ostream&) {
+            (replay.*event)(point, finger);
+        };
     }
-    throw std::runtime_error("there is no such command");
+    if (!words.ended()) throw std::runtime_error("there is too much on the line");
+    return step;
 }
+
+namespace {
 
 // Returns what it printed.
 std::string printNews(Replay& replay, std::ostream& out, const std::function<void(const Problem&)>& other) {
@@ -109,15 +133,13 @@ void playScript(Replay& replay, std::istream& script, std::ostream& out,
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
-        Words words(line);
-        if (words.ended() || line[line.find_first_not_of(" \t\r\f\v")] == '#') continue;
         const auto atLine = [&](const std::runtime_error& fault) {
             return std::runtime_error("line " + std::to_string(number) + ": \"" + line + "\": " + fault.what());
         };
         try {
-            const std::function<void()> act = parse(replay, words, out);
-            if (!words.ended()) throw std::runtime_error("there is too much on the line");
-            act();
+            const Step step = readLine(line);
+            if (!step) continue;
+            step(replay, out);
         } catch (const std::runtime_error& fault) {
             throw atLine(fault);
         }
