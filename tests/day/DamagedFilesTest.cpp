@@ -56,6 +56,25 @@ std::string firstBytes(const std::string& file, size_t count) {
     return readFile(usualAssetFolder() / file).substr(0, count);
 }
 
+// Plays the scenes that load the file with the damage done to a copy of the assets, and gives the lines reported.
+std::vector<std::string> problemsPlaying(const Damage& damage) {
+    const SpoilableAssets assets;
+    if (damage.bytes) {
+        assets.replace(damage.file, *damage.bytes);
+    } else {
+        std::filesystem::remove(assets.path / damage.file);
+    }
+    Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
+    try {
+        damage.play(play);
+    } catch (const std::exception& fault) {
+        ADD_FAILURE() << fault.what();
+    }
+    std::vector<std::string> lines;
+    for (const Problem& problem : play.takeProblems()) lines.push_back(problem.line);
+    return lines;
+}
+
 // Each damaged file is named in a clear line, and the scenes that load it still play to their end.
 TEST(BadAssetsInPlay, AreNamedAndTheScenesThatLoadThemPlayOn) {
     const std::vector<Damage> damages{
@@ -72,21 +91,8 @@ TEST(BadAssetsInPlay, AreNamedAndTheScenesThatLoadThemPlayOn) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.file);
-        const SpoilableAssets assets;
-        if (damage.bytes) {
-            assets.replace(damage.file, *damage.bytes);
-        } else {
-            std::filesystem::remove(assets.path / damage.file);
-        }
-        Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
-        try {
-            damage.play(play);
-        } catch (const std::exception& fault) {
-            ADD_FAILURE() << fault.what();
-        }
-        std::vector<std::string> lines;
-        for (const Problem& problem : play.takeProblems()) lines.push_back(problem.line);
-        EXPECT_THAT(lines, AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr(damage.file), HasSubstr(damage.why)))));
+        EXPECT_THAT(problemsPlaying(damage),
+                    AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr(damage.file), HasSubstr(damage.why)))));
     }
 }
 
@@ -178,17 +184,7 @@ TEST(BadAssetsInPlay, DamagedCopiesOfTheRealFilesAreNamedAndPlayGoesOn) {
     testing::internal::CaptureStderr();
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.why);
-        const SpoilableAssets assets;
-        assets.replace(damage.file, *damage.bytes);
-        Play play(Replay::Options{.screen = Machine::Screen::Offscreen, .assetFolder = assets.path});
-        try {
-            damage.play(play);
-        } catch (const std::exception& fault) {
-            ADD_FAILURE() << fault.what();
-        }
-        std::vector<std::string> lines;
-        for (const Problem& problem : play.takeProblems()) lines.push_back(problem.line);
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(damage.file), HasSubstr(damage.why))));
+        EXPECT_THAT(problemsPlaying(damage), ElementsAre(AllOf(HasSubstr(damage.file), HasSubstr(damage.why))));
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
 }

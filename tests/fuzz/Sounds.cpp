@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the decoder is given holds together as well.
     if (kiboo::soundFault(kiboo::soundPart(bytes))) std::abort();
     if (!bytes.starts_with("RIFF")) return 0;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &samples, &length)) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &format, &samples, &length)) {
         SDL_FreeWAV(samples);
     }
     return 0;
