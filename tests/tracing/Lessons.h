@@ -45,11 +45,8 @@ inline auto everyLessonIn(const auto& windows) {
     return testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson),
                             testing::ValuesIn(windows));
 }
-#define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite)                                                       \
-    INSTANTIATE_TEST_SUITE_P(, Suite,                                                                             \
-                             testing::Combine(testing::Values(&capitalLesson, &smallLetterLesson, &numberLesson), \
-                                              testing::ValuesIn(everyWindow)),                                    \
-                             lessonAndWindow)
+#define INSTANTIATE_FOR_EVERY_LESSON_IN_EVERY_WINDOW(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, everyLessonIn(everyWindow), lessonAndWindow)
 
 /// A spot of the lesson's room where a tap answers nothing: left of the glyph's card, halfway to the window's edge.
 Vec2 besideTheGlyph(const Play& play);
