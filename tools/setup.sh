@@ -29,21 +29,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-install_illustrations() {
-    cmp --silent package-lock.json node_modules/.installed && return
-    command -v npm >/dev/null || install_packages npm ca-certificates
-    echo "Installing the illustration pack"
-    npm ci --include=dev --ignore-scripts --no-audit --no-fund
-    rm -rf assets/illustrations
-    cp package-lock.json node_modules/.installed
-}
-
-# Installs the packages in the given lists, and the illustrations.
+# Installs the packages in the given lists.
 set_up() {
     local packages
     mapfile -t packages < <(grep --no-filename --invert-match '^#' "$@")
     install_packages "${packages[@]}"
-    install_illustrations
 }
 
 build() {
