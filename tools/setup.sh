@@ -22,7 +22,12 @@ install_packages() {
     echo "Installing what is missing: ${missing[*]}"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || as_root "there is no sudo here" "${missing[@]}"
-        sudo --validate || as_root "sudo would not let $(id -un) do it" "${missing[@]}"
+        if ! sudo --non-interactive --validate 2>/dev/null; then
+            # sudo reads the password from the terminal that this was started in, which a start from an editor has not.
+            { : </dev/tty; } 2>/dev/null ||
+                as_root "sudo needs a terminal to ask for $(id -un)'s password, and there is none here" "${missing[@]}"
+            sudo --validate || as_root "sudo would not let $(id -un) do it" "${missing[@]}"
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update
