@@ -7,7 +7,7 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 file(GLOB bake_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(kiboo-bake ${bake_sources})
 target_include_directories(kiboo-bake PRIVATE tools)
-target_link_libraries(kiboo-bake PRIVATE PkgConfig::RSVG PNG::PNG pugixml::pugixml nlohmann_json::nlohmann_json Threads::Threads)
+target_link_libraries(kiboo-bake PRIVATE PkgConfig::RSVG PNG::PNG pugixml::pugixml Threads::Threads)
 
 # The tool itself knows what has changed.
 add_custom_target(assets ALL COMMAND kiboo-bake ${PROJECT_SOURCE_DIR}/assets ${KIBOO_ASSET_DIR} COMMENT "Baking" VERBATIM)

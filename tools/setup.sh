@@ -22,28 +22,23 @@ install_packages() {
     echo "Installing what is missing: ${missing[*]}"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || as_root "there is no sudo here" "${missing[@]}"
-        sudo --validate || as_root "sudo would not let $(id -un) do it" "${missing[@]}"
+        if ! sudo --non-interactive --validate 2>/dev/null; then
+            # sudo reads the password from the terminal that this was started in, which a start from an editor has not.
+            { : </dev/tty; } 2>/dev/null ||
+                as_root "sudo needs a terminal to ask for $(id -un)'s password, and there is none here" "${missing[@]}"
+            sudo --validate || as_root "sudo would not let $(id -un) do it" "${missing[@]}"
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-install_illustrations() {
-    cmp --silent package-lock.json node_modules/.installed && return
-    command -v npm >/dev/null || install_packages npm ca-certificates
-    echo "Installing the illustration pack"
-    npm ci --include=dev --ignore-scripts --no-audit --no-fund
-    rm -rf assets/illustrations
-    cp package-lock.json node_modules/.installed
-}
-
-# Installs the packages in the given lists, and the illustrations.
+# Installs the packages in the given lists.
 set_up() {
     local packages
     mapfile -t packages < <(grep --no-filename --invert-match '^#' "$@")
     install_packages "${packages[@]}"
-    install_illustrations
 }
 
 build() {

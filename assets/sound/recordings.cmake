@@ -33,13 +33,12 @@ foreach(row IN LISTS KIBOO_RECORDINGS)
     endif()
     set(cut ${PROJECT_BINARY_DIR}/recordings/Latest_Voice_${card}.wav)
     set(clip ${KIBOO_ASSET_DIR}/Latest_Voice_${card}.mp3)
-    # Skip the quiet before the noise, keep the given part, fade its end and set its level.
     add_custom_command(OUTPUT ${clip}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/recordings
-        COMMAND ${KIBOO_SOX} ${source} -c 1 -r 44100 ${cut}
-            trim ${start} silence 1 0.005 -45d trim 0 ${length} fade t 0.005 ${length} 0.25 gain -n -3 gain ${gain}
+        COMMAND ${CMAKE_COMMAND} -DSOX=${KIBOO_SOX} -DSOURCE=${source} -DSTART=${start} -DLENGTH=${length}
+            -DGAIN=${gain} -DCUT=${cut} -P ${CMAKE_CURRENT_LIST_DIR}/cut-recording.cmake
         COMMAND ${KIBOO_LAME} --quiet --noreplaygain -V 4 ${cut} ${clip}
-        DEPENDS ${source} ${CMAKE_CURRENT_LIST_FILE}
+        DEPENDS ${source} ${CMAKE_CURRENT_LIST_FILE} ${CMAKE_CURRENT_LIST_DIR}/cut-recording.cmake
         COMMENT "Cutting Latest_Voice_${card}.mp3"
         VERBATIM)
     list(APPEND recording_outputs ${clip})

@@ -135,7 +135,6 @@ const Sheets::Sheet& Sheets::load(const fs::path& path) {
     const fs::path normal = path.lexically_normal();
     if (const auto found = loaded.find(normal); found != loaded.end()) return *found->second;
 
-    illustrations.unpackIfOurs(normal);
     auto sheet = std::make_unique<Sheet>();
     sheet->path = normal;
     if (const auto parsed = sheet->document.load_file(normal.c_str()); !parsed) {
@@ -144,7 +143,7 @@ const Sheets::Sheet& Sheets::load(const fs::path& path) {
     }
     for (const auto& match : sheet->document.select_nodes("//*[@id]")) {
         const std::string id = match.node().attribute("id").value();
-        if (!sheet->byId.emplace(id, match.node()).second && !illustrations.holds(normal)) {
+        if (!sheet->byId.emplace(id, match.node()).second) {
             throw std::runtime_error(normal.string() + ": #" + id + " is defined twice");
         }
     }

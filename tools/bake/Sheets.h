@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "bake/Illustrations.h"
-
 namespace kiboo::bake {
 
 /// One picture cut out of a sheet, as an SVG document that refers to nothing outside itself.
@@ -24,8 +22,6 @@ struct Drawing {
 /// The SVG sources, each parsed once however many others borrow from it. Faults are thrown with the sheet's name.
 class Sheets {
 public:
-    explicit Sheets(Illustrations illustrations) : illustrations(std::move(illustrations)) {}
-
     /// Every element of the sheet that is marked `kiboo:picture`.
     std::vector<Drawing> picturesOf(const std::filesystem::path& path);
 
@@ -42,7 +38,6 @@ private:
 
     const Sheet& load(const std::filesystem::path& path);
 
-    Illustrations illustrations;
     std::map<std::filesystem::path, std::unique_ptr<Sheet>> loaded;
 };
 

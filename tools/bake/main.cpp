@@ -24,10 +24,6 @@ bool isUsedAsItIs(const fs::path& file) {
     return endings.contains(file.extension());
 }
 
-Sheets sheetsIn(const fs::path& sources) {
-    return Sheets({sources / "../node_modules/@iconify-json/noto/icons.json", sources / "illustrations"});
-}
-
 // Returns whether all of them baked.
 bool rasteriseAll(const std::vector<Drawing>& drawings, const fs::path& output) {
     std::atomic<size_t> next = 0;
@@ -57,7 +53,7 @@ bool bake(const fs::path& sources, const fs::path& output) {
         }
     };
 
-    Sheets sheets = sheetsIn(sources);
+    Sheets sheets;
     std::vector<Drawing> stale;
     const std::set<fs::path> files(fs::recursive_directory_iterator(sources), {});
     for (const fs::path& file : files) {
@@ -85,7 +81,7 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.size() == 2) return bake(fs::absolute(words[0]), words[1]) ? 0 : 1;
     if ((words.size() == 4 || words.size() == 5) && words[1] == "--preview") {
-        Drawing sheet = sheetsIn(fs::absolute(words[0])).whole(fs::absolute(words[2]));
+        Drawing sheet = Sheets().whole(fs::absolute(words[2]));
         if (words.size() == 5) sheet.density = std::stod(words[4]);
         rasterise(sheet, words[3]);
         return 0;
