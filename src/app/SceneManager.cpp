@@ -1,5 +1,10 @@
 #include "common/SceneManager.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
 #include "app/StudyLevelScreen.h"
@@ -42,103 +47,54 @@ void fadeOverTo() {
     director().replaceScene(std::move(scene), 1.0, std::move(arrival));
 }
 
+// Empties the cache first, as a cut does, and still fades in over the last scene.
+template <class Target>
+void emptyThenFadeOverTo() {
+    services().textures.empty();
+    fadeOverTo<Target>();
+}
+
+// The story's scenes after the first fade over each other; every other scene cuts in.
+constexpr auto scenes = std::to_array<SceneManager::Route>({
+    {"MainMenu", cutTo<MainMenu>},
+    {"LevelScreen", cutTo<LevelScreen>},
+    {"StudyLevelScreen", cutTo<StudyLevelScreen>},
+    {"Baby_Bed", cutTo<Baby_Bed>},
+    {"ToiletScene", fadeOverTo<ToiletScene>},
+    {"PlayArea", emptyThenFadeOverTo<PlayArea>},
+    {"Bathroom", fadeOverTo<Bathroom>},
+    {"DressUp", fadeOverTo<DressUp>},
+    {"Breakfast", fadeOverTo<Breakfast>},
+    {"BagScene", fadeOverTo<BagScene>},
+    {"SchoolVan", fadeOverTo<SchoolVan>},
+    {"SecLevelScreen", cutTo<SecLevelScreen>},
+    {"Level_1", cutTo<Level_1>},
+    {"Level_2", cutTo<Level_2>},
+    {"Level_3", cutTo<Level_3>},
+    {"Learn_Alphabet_Trace", cutTo<Learn_Alphabet_Trace>},
+    {"Learn_Part2_Trace", cutTo<Learn_Part2_Trace>},
+    {"Small_Alphabet_Tracing", cutTo<Small_Alphabet_Tracing>},
+    {"Learn_Part1", cutTo<Learn_Part1>},
+    {"AnimalSound", cutTo<AnimalSound>},
+    {"FruiteSound", cutTo<FruiteSound>},
+    {"PlayArea_Vehicle", cutTo<PlayArea_Vehicle>},
+    {"PlayArea_Fruit", cutTo<PlayArea_Fruit>},
+});
+
 }  // namespace
+
+std::span<const SceneManager::Route> SceneManager::routes() {
+    return scenes;
+}
+
+void SceneManager::open(std::string_view sceneClass) {
+    const auto* route = std::ranges::find(scenes, sceneClass, &Route::sceneClass);
+    if (route == scenes.end()) throw std::logic_error("no scene of the class \"" + std::string(sceneClass) + "\"");
+    route->open();
+}
 
 void SceneManager::go(std::unique_ptr<Layer> layer, Arrival arrival) {
     director().replaceScene(std::make_unique<Scene>(std::move(layer)), 0, std::move(arrival));
-}
-
-void SceneManager::OnMainMenu() {
-    cutTo<MainMenu>();
-}
-
-void SceneManager::OnLevelScreen() {
-    cutTo<LevelScreen>();
-}
-
-void SceneManager::OnStudyLevelScreen() {
-    cutTo<StudyLevelScreen>();
-}
-
-void SceneManager::OnBaby_Bed() {
-    cutTo<Baby_Bed>();
-}
-
-void SceneManager::OnToiletScene() {
-    fadeOverTo<ToiletScene>();
-}
-
-void SceneManager::OnPlayArea() {
-    services().textures.empty();
-    fadeOverTo<PlayArea>();
-}
-
-void SceneManager::OnBathroom() {
-    fadeOverTo<Bathroom>();
-}
-
-void SceneManager::OnDressUp() {
-    fadeOverTo<DressUp>();
-}
-
-void SceneManager::OnBreakfast() {
-    fadeOverTo<Breakfast>();
-}
-
-void SceneManager::OnBagScene() {
-    fadeOverTo<BagScene>();
-}
-
-void SceneManager::OnSchoolVan() {
-    fadeOverTo<SchoolVan>();
-}
-
-void SceneManager::OnSecLevelScreen() {
-    cutTo<SecLevelScreen>();
-}
-
-void SceneManager::OnLevel_1() {
-    cutTo<Level_1>();
-}
-
-void SceneManager::OnLevel_2() {
-    cutTo<Level_2>();
-}
-
-void SceneManager::OnLevel_3() {
-    cutTo<Level_3>();
-}
-
-void SceneManager::OnLearn_Alphabet_Trace() {
-    cutTo<Learn_Alphabet_Trace>();
-}
-
-void SceneManager::OnLearn_Part2_Trace() {
-    cutTo<Learn_Part2_Trace>();
-}
-
-void SceneManager::OnSmall_Alphabet_Tracing() {
-    cutTo<Small_Alphabet_Tracing>();
-}
-
-void SceneManager::OnLearn_Part1() {
-    cutTo<Learn_Part1>();
-}
-
-void SceneManager::OnAnimalSound() {
-    cutTo<AnimalSound>();
-}
-
-void SceneManager::OnFruiteSound() {
-    cutTo<FruiteSound>();
-}
-
-void SceneManager::OnPlayArea_Vehicle() {
-    cutTo<PlayArea_Vehicle>();
-}
-
-void SceneManager::OnPlayArea_Fruit() {
-    cutTo<PlayArea_Fruit>();
 }
 
 }  // namespace kiboo

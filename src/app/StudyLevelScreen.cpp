@@ -5,14 +5,14 @@
 namespace kiboo {
 
 const std::array<StudyLevelScreen::Activity, 8> StudyLevelScreen::activities{{
-    {"Level_Flashcard.png", 1, 146, GoLevel_5},
-    {"Level_Alphabet.png", 1, 426, GoLevel_1},
-    {"Level_Alphabet_Small.png", 1, 707, GoLevel_6},
-    {"Level_Number.png", 1, 989, GoLevel_2},
-    {"Level_Animal.png", 2, 146, GoLevel_3},
-    {"Level_Vehicle_Color.png", 2, 426, GoLevel_7},
-    {"Level_Fruit.png", 2, 707, GoLevel_4},
-    {"Level_Fruit_Color.png", 2, 989, GoLevel_8},
+    {"Level_Flashcard.png", 1, 146, SceneManager::OnLearn_Part1},
+    {"Level_Alphabet.png", 1, 426, SceneManager::OnLearn_Alphabet_Trace},
+    {"Level_Alphabet_Small.png", 1, 707, SceneManager::OnSmall_Alphabet_Tracing},
+    {"Level_Number.png", 1, 989, SceneManager::OnLearn_Part2_Trace},
+    {"Level_Animal.png", 2, 146, SceneManager::OnAnimalSound},
+    {"Level_Vehicle_Color.png", 2, 426, SceneManager::OnPlayArea_Vehicle},
+    {"Level_Fruit.png", 2, 707, SceneManager::OnFruiteSound},
+    {"Level_Fruit_Color.png", 2, 989, SceneManager::OnPlayArea_Fruit},
 }};
 
 void StudyLevelScreen::setUp() {

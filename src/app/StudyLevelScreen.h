@@ -20,15 +20,6 @@ private:
     };
     static const std::array<Activity, 8> activities;
 
-    static void GoLevel_1() { SceneManager::OnLearn_Alphabet_Trace(); }
-    static void GoLevel_2() { SceneManager::OnLearn_Part2_Trace(); }
-    static void GoLevel_3() { SceneManager::OnAnimalSound(); }
-    static void GoLevel_4() { SceneManager::OnFruiteSound(); }
-    static void GoLevel_5() { SceneManager::OnLearn_Part1(); }
-    static void GoLevel_6() { SceneManager::OnSmall_Alphabet_Tracing(); }
-    static void GoLevel_7() { SceneManager::OnPlayArea_Vehicle(); }
-    static void GoLevel_8() { SceneManager::OnPlayArea_Fruit(); }
-
     void setUp() override;
     void showPage(int idleArrowOpacity);
     /// The arrow that leads to the other page.

@@ -2,7 +2,8 @@
 
 namespace kiboo {
 
-/// What the game asks of its host. Each call returns whether or not the host answers it.
+/// What the game asks of its host. A call returns nothing, and play goes on whether or not the host answers it; one
+/// made in a scene's set-up reaches the host once that scene is shown.
 struct InterfaceJNI {
     static void IntertialCall();
     static void BannerHide();

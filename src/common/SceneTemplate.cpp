@@ -13,11 +13,14 @@ constexpr std::array praises{
     "good_job_01.mp3",  "nice.mp3",         "Awesome.mp3",  "perfect-04.mp3",   "Superb.mp3",
     "excellent_01.mp3", "well_done_01.mp3", "woow_01.mp3",
 };
+// A scene's praises begin at a random one of the cycle's first eleven steps.
+constexpr size_t startingSteps = 11;
 
 }  // namespace
 
 SceneTemplate::SceneTemplate(int tabletOffsetY)
-    : DesignSpace(services().graphics.windowSize(), tabletOffsetY), praiseIndex(services().random() % 11 + 1) {}
+    : DesignSpace(services().graphics.windowSize(), tabletOffsetY),
+      praiseIndex(services().random() % startingSteps + 1) {}
 
 Sprite* SceneTemplate::addBackground(const std::string& file, int z) {
     return add(file, {.at = windowCentre(), .scale = stretched(), .z = z});

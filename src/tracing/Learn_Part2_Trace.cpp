@@ -93,13 +93,14 @@ void Learn_Part2_Trace::TouchOnSprite() {
     if (!tappedSwatch(true)) tappedStrip(numberLabels);
 }
 
-// The fill and a cheer at once, then stars at the corners and the middle, and the card.
+// The fill and a cheer; after a moment stars at the four corners and the middle, all at once; then the card.
 void Learn_Part2_Trace::FillColortoAll() {
     showFill();
     run(sound("cheer_star.mp3"), wait(0.6),
-        together(burst(onGlyph({392, 492}), stars), burst(onGlyph({735, 180}), stars), sound("shine_sound_1.mp3")),
-        together(burst(onGlyph({735, 492}), stars), burst(onGlyph({392, 180}), stars)),
-        burst(onGlyph({568, 320}), stars), wait(2.0), call(&Learn_Part2_Trace::AlertScreen));
+        together(burst(onGlyph({392, 492}), stars), burst(onGlyph({735, 180}), stars), sound("shine_sound_1.mp3"),
+                 burst(onGlyph({735, 492}), stars), burst(onGlyph({392, 180}), stars),
+                 burst(onGlyph({568, 320}), stars)),
+        wait(2.0), call(&Learn_Part2_Trace::AlertScreen));
 }
 
 WordCard::Content Learn_Part2_Trace::cardContent() const {

@@ -41,7 +41,7 @@ bool LetterLesson::pressedArrow() {
 
 void LetterLesson::FillColortoAll() {
     showFill();
-    run(sound("cheer_star.mp3"), wait(0.6), wait(0.2), call(&LetterLesson::AlertScreen));
+    run(sound("cheer_star.mp3"), wait(0.8), call(&LetterLesson::AlertScreen));
 }
 
 WordCard::Content LetterLesson::cardContent() const {

@@ -2,13 +2,15 @@
 #include <sstream>
 
 #include "common/GameIndices.h"
+#include "common/SceneManager.h"
 #include "monkey/Monkey.h"
-#include "replay/Routes.h"
 #include "replay/Script.h"
 #include "support/Play.h"
 
 namespace kiboo {
 namespace {
+
+using Route = SceneManager::Route;
 
 class MonkeyIn : public testing::TestWithParam<Route> {};
 
@@ -27,6 +29,7 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
     const auto scriptFile = folder.path / "monkey.replay";
     std::ofstream script(scriptFile);
     const Route& route = GetParam();
+    const auto routes = SceneManager::routes();
     const auto number = static_cast<uint32_t>(
         std::distance(routes.begin(), std::ranges::find(routes, route.sceneClass, &Route::sceneClass)));
     const Size window = everyWindow.at(number % everyWindow.size());
@@ -39,7 +42,7 @@ TEST_P(MonkeyIn, FindsNothingToBreak) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyIn, testing::ValuesIn(routes),
+INSTANTIATE_TEST_SUITE_P(, MonkeyIn, testing::ValuesIn(SceneManager::routes()),
                          [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.sceneClass); });
 
 // What the monkey played, played again from its script, is heard the same, long frames and all.

@@ -10,10 +10,10 @@
 #include <map>
 #include <random>
 
+#include "common/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "replay/Replay.h"
-#include "replay/Routes.h"
 
 namespace kiboo {
 namespace {
@@ -200,7 +200,7 @@ DayFigures playDay() {
     day.launchSeconds = since(start);
     day.graphics = replay.machine().graphicsName();
     while (director().runningScene()->name() != "MainMenu") timedFrame(replay);
-    for (const Route& route : routes) {
+    for (const SceneManager::Route& route : SceneManager::routes()) {
         day.scenes[std::string(route.sceneClass)] = playScene(replay, std::string(route.sceneClass));
         if (route.sceneClass == "MainMenu") day.titleMB = memory("VmRSS:");
     }
@@ -266,7 +266,7 @@ const bool registered = [] {
         line->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     once(benchmark::RegisterBenchmark("launch", launch));
-    for (const Route& route : routes) {
+    for (const SceneManager::Route& route : SceneManager::routes()) {
         once(benchmark::RegisterBenchmark(("scene/" + std::string(route.sceneClass)).c_str(), scene,
                                           std::string(route.sceneClass)));
     }

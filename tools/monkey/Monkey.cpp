@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/GameIndices.h"
-#include "replay/Routes.h"
+#include "common/SceneManager.h"
 #include "replay/Script.h"
 
 namespace kiboo {
@@ -151,7 +151,8 @@ std::string Monkey::nextLine() {
     if (!options.staysInScene && chance(1)) {
         // Another scene now and then: the one the monkey was set on, or any.
         if (!options.scene.empty() && chance(70)) return "open " + options.scene;
-        return "open " + std::string(routes.at(pick(static_cast<int>(routes.size()))).sceneClass);
+        const auto routes = SceneManager::routes();
+        return "open " + std::string(routes[pick(static_cast<int>(routes.size()))].sceneClass);
     }
     if (chance(2)) {
         if (pick(2) == 0 && !options.staysInScene) return "back";

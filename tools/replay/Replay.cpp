@@ -1,10 +1,12 @@
 #include "replay/Replay.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <utility>
 
 #include "app/HostBridge.h"
+#include "common/SceneManager.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
@@ -12,7 +14,6 @@
 #include "engine/Sprite.h"
 #include "platform/Errands.h"
 #include "platform/Files.h"
-#include "replay/Routes.h"
 
 namespace kiboo {
 namespace {
@@ -75,7 +76,8 @@ void Replay::note(const std::string& command, Vec2 point, int finger) {
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): it opens the scene in this replay's game
 void Replay::open(const std::string& sceneClass) {
-    const auto* route = std::ranges::find(routes, sceneClass, &Route::sceneClass);
+    const auto routes = SceneManager::routes();
+    const auto route = std::ranges::find(routes, sceneClass, &SceneManager::Route::sceneClass);
     if (route == routes.end()) throw std::runtime_error("no navigation operation opens \"" + sceneClass + "\"");
     note("open " + sceneClass);
     director().deliverInput();
