@@ -39,14 +39,6 @@ inline void tapTheHint(Play& play, double factor = 1) {
     play.tapAt(tipOf(play, factor));
 }
 
-/// Rubs to and fro over a point with the finger that is down, one move event a frame.
-inline void rubAt(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -4 : 4, 0});
-        play.frame();
-    }
-}
-
 /// Lifts finger 0 where it is.
 inline void lift(Play& play) {
     play.up(play.fingerAt());
@@ -95,7 +87,7 @@ inline void rubWith(Play& play, const std::string& tool, Vec2 target, Vec2 offse
     const Vec2 finger = brushing(play, target.x, target.y) - offset * play.space().m;
     play.move(finger);  // one move to the target
     play.frame();
-    rubAt(play, finger, events);
+    play.rubOver(finger, events);
 }
 
 inline void brushTheTeeth(Play& play, int events = 40) {

@@ -48,12 +48,10 @@ inline Vec2 sweepStartOf(Play& play, Vec2 start) {
     return tipOf(play);
 }
 
-/// With the finger already down, rubs to and fro over a point, one move event a frame.
+/// With the finger already down, rubs to and fro over a point, one move event a frame: in chapters two and three a
+/// little wider than in chapter one.
 inline void rubOver(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -6 : 6, 0});
-        play.frame();
-    }
+    play.rubOver(point, events, 6);
 }
 
 /// With the finger down, moves it towards a point a little each frame, until something happens. Returns when it did.

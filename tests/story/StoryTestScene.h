@@ -126,14 +126,6 @@ inline Vec2 backOf(const Play& play) {
     return play.space().raw(45, 595);
 }
 
-// Rubs the soap to and fro over a point, one move event a frame.
-inline void rubAt(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -4 : 4, 0});
-        play.frame();
-    }
-}
-
 // Carries the soap onto the tub and waits for the foam task.
 inline void carrySoap(Play& play, Story& story) {
     play.carry(play.centreOf("Tool_Shop1_1.png"), story.P(800, 300));

@@ -69,7 +69,7 @@ TEST(ToothBrushing, BrushingLetGoEarlyKeepsItsFoamAndIsDoneOnceRewarded) {
     brushTheTeeth(play, 13);
     EXPECT_EQ(foamOf(play), 238) << "it goes on from where it was";
     EXPECT_EQ(play.count("sound particle.mp3"), 2) << "the drop's and the paste's";
-    rubAt(play, play.fingerAt(), 1);
+    play.rubOver(play.fingerAt(), 1);
     EXPECT_EQ(foamOf(play), 245);
     EXPECT_TRUE(play.sees("Baby_Teeth2.png")) << "clean teeth";
     lift(play);
@@ -160,7 +160,7 @@ TEST(ToothBrushing, TheTongueCleanerRubbedWhereTheHandPointsCleansHerTongue) {
         play.drag(mouth, 0.3);
         const Vec2 loop = play.centreOf("Brush_4.png") + Vec2{0, 60} * play.space().m;
         EXPECT_THAT(loop, IsNear(mouth, 1)) << "its loop under the finger";
-        rubAt(play, mouth, 40);
+        play.rubOver(mouth, 40);
         EXPECT_TRUE(play.sees("Baby_Teeth4.png")) << "her tongue out";
         lift(play);
         waitForStep(play, PlayArea::RinseCleaner, 2);
@@ -268,7 +268,7 @@ TEST(ToothBrushing, TheShowerSoundsWhileHeldAndTheTowelWipesWhatItLeftDownToOne)
     dryTheFace(play, 242);
     EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 1)) << "243 wipes from 244";
     EXPECT_EQ(play.count("sound particle.mp3"), praised + 2);
-    rubAt(play, play.fingerAt(), 1);
+    play.rubOver(play.fingerAt(), 1);
     std::vector<int> wiped(8, 1);
     wiped.front() = 0;
     EXPECT_EQ(bubblesOf(play), wiped) << "the lead is wiped off and the event ends there";
