@@ -6,18 +6,9 @@
 #include "story/Baby_Bed.h"
 #include "story/PlayArea.h"
 #include "story/ToiletScene.h"
-#include "support/Play.h"
+#include "support/Story.h"
 
 namespace kiboo::chapterone {
-
-/// The running story scene's awaited task.
-inline int stepOf(const Play& /*play*/) {
-    return dynamic_cast<const StoryScene&>(director().runningScene()->layer()).step;
-}
-
-inline void waitForStep(Play& play, int step, Seconds limit = 15) {
-    play.waitUntil([&] { return stepOf(play) == step; }, "step " + std::to_string(step), limit);
-}
 
 /// When an event first happened.
 inline Seconds firstTimeOf(const Play& play, const std::string& event) {
@@ -129,45 +120,45 @@ namespace kiboo::chapterone {
 
 /// Plays the tooth brushing from its start until it awaits `step`.
 inline void brushUntil(Play& play, int step) {
-    const auto reached = [&] { return stepOf(play) == step; };
+    const auto reached = [&] { return running().step == step; };
     if (reached()) return;
     brushToTheTap(play);
-    waitForStep(play, PlayArea::OpenPaste, 2);
+    awaitStep(play, PlayArea::OpenPaste, 2);
     if (reached()) return;
     pasteOnTheBrush(play);
-    waitForStep(play, PlayArea::Brushing, 3);
+    awaitStep(play, PlayArea::Brushing, 3);
     if (reached()) return;
     brushTheTeeth(play);
     lift(play);
-    waitForStep(play, PlayArea::RinseBrush, 4);
+    awaitStep(play, PlayArea::RinseBrush, 4);
     if (reached()) return;
     rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::TongueCleaning, 4);
+    awaitStep(play, PlayArea::TongueCleaning, 4);
     if (reached()) return;
     cleanTheTongue(play);
     lift(play);
-    waitForStep(play, PlayArea::RinseCleaner, 2);
+    awaitStep(play, PlayArea::RinseCleaner, 2);
     if (reached()) return;
     rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::Glass, 4);
+    awaitStep(play, PlayArea::Glass, 4);
     if (reached()) return;
     drinkFromTheGlass(play);
-    waitForStep(play, PlayArea::Shower, 9);
+    awaitStep(play, PlayArea::Shower, 9);
     play.wait(1.0);
     if (reached()) return;
     soapTheFace(play);
     lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
+    awaitStep(play, PlayArea::Towel, 2);
     play.wait(1.0);
 }
 
 /// Plays the toilet scene from its start until it awaits `task`.
 inline void washUntil(Play& play, int task) {
     for (int next = ToiletScene::Switch; next < task; ++next) {
-        waitForStep(play, next);
+        awaitStep(play, next, 15);
         tapTheHint(play, 1.3);
     }
-    waitForStep(play, task);
+    awaitStep(play, task, 15);
 }
 
 }  // namespace kiboo::chapterone

@@ -2,33 +2,14 @@
 
 // Plays chapters two and three as a child does: by touching what she sees, and waiting for the hint to come back.
 
-#include <functional>
-
-#include "engine/Director.h"
-#include "story/StoryScene.h"
-#include "support/Play.h"
+#include "support/Story.h"
 
 namespace kiboo::schoolday {
-
-/// The story scene on screen.
-inline StoryScene& running() {
-    return static_cast<StoryScene&>(director().runningScene()->layer());
-}
-
-inline void awaitStep(Play& play, int step, Seconds limit = 12) {
-    play.waitUntil([&] { return !director().isChangingScene() && running().step == step; },
-                   "step " + std::to_string(step), limit);
-}
 
 /// Waits for the step, and for its hint to show.
 inline void awaitTask(Play& play, int step, const std::string& hint = "Hand.png", Seconds limit = 12) {
     play.waitUntil([&] { return !director().isChangingScene() && running().step == step && play.sees(hint); },
                    "the hint of step " + std::to_string(step), limit);
-}
-
-/// The back button, the same on every window.
-inline Vec2 backOf(const Play& play) {
-    return play.space().raw(45, 595);
 }
 
 /// Where the hint hand that shows points, as a child reads it: the tip of its finger. A hand of "Hand.png" points down
@@ -113,19 +94,6 @@ inline Vec2 mouthOf(const Play& play) {
 inline Vec2 breakfastNextOf(const Play& play) {
     const DesignSpace space = breakfastSpace(play);
     return space.IsTabletSize() ? space.P(1000, 710) : space.P(1073, 590);
-}
-
-/// One thing the child does, once the scene awaits it.
-using Move = std::function<void(Play&)>;
-using Moves = std::vector<Move>;
-
-inline void playAll(Play& play, const Moves& moves) {
-    for (const Move& move : moves) move(play);
-}
-
-/// Plays the first moves of a scene, up to the one that a test tries.
-inline void reach(Play& play, const Moves& moves, size_t done) {
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
 }
 
 inline Moves bathMoves() {

@@ -5,7 +5,7 @@
 #include "engine/Director.h"
 #include "story/Drag.h"
 #include "story/RubRules.h"
-#include "support/Play.h"
+#include "support/Story.h"
 
 namespace kiboo::storytest {
 
@@ -120,10 +120,6 @@ Screen& open(Play& play) {
     director().beginFrame();
     play.waitForScene(director().runningScene()->name(), 2);
     return static_cast<Screen&>(director().runningScene()->layer());
-}
-
-inline Vec2 backOf(const Play& play) {
-    return play.space().raw(45, 595);
 }
 
 // Carries the soap onto the tub and waits for the foam task.
