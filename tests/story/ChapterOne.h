@@ -6,6 +6,7 @@
 #include "story/Baby_Bed.h"
 #include "story/PlayArea.h"
 #include "story/ToiletScene.h"
+#include "support/Hints.h"
 #include "support/Story.h"
 
 namespace kiboo::chapterone {
@@ -18,9 +19,9 @@ inline Seconds firstTimeOf(const Play& play, const std::string& event) {
     return first->time;
 }
 
-/// Where a "Hand.png" hint points: its tip is 35 left of and 40 below its centre, times its scale.
+/// Where a "Hand.png" hint points, drawn at `factor` times m.
 inline Vec2 tipOf(const Play& play, double factor = 1) {
-    return play.centreOf("Hand.png") + Vec2{-35, -40} * (play.space().m * factor);
+    return hintTipOf(play, "Hand.png", 0, factor);
 }
 
 /// Waits for a "Hand.png" hint and taps where it points.

@@ -2,6 +2,7 @@
 
 // Plays chapters two and three as a child does: by touching what she sees, and waiting for the hint to come back.
 
+#include "support/Hints.h"
 #include "support/Story.h"
 
 namespace kiboo::schoolday {
@@ -12,14 +13,10 @@ inline void awaitTask(Play& play, int step, const std::string& hint = "Hand.png"
                    "the hint of step " + std::to_string(step), limit);
 }
 
-/// Where the hint hand that shows points, as a child reads it: the tip of its finger. A hand of "Hand.png" points down
-/// to the left, one of "Hand1.png" up; `scale` is times m, and positive turns are clockwise.
+/// Where the hint hand that shows points, as a child reads it: the tip of its finger. Chapters two and three draw
+/// their hands at 1.2 times m unless said otherwise; positive turns are clockwise.
 inline Vec2 tipOf(const Play& play, const std::string& hand = "Hand.png", double scale = 1.2, Degrees turn = 0) {
-    const Vec2 tip = hand == "Hand1.png" ? Vec2{-15, 52} : Vec2{-35, -40};
-    const double angle = radians(turn);
-    const Vec2 turned{tip.x * std::cos(angle) + tip.y * std::sin(angle),
-                      -tip.x * std::sin(angle) + tip.y * std::cos(angle)};
-    return play.find(hand).box.centre() + turned * (scale * play.space().m);
+    return hintTipOf(play, hand, turn, scale);
 }
 
 /// A hint that sweeps from a thing towards her is read where the sweep begins.

@@ -1,4 +1,5 @@
 #include "common/GameIndices.h"
+#include "support/Hints.h"
 #include "tracing/Lessons.h"
 
 namespace kiboo {
@@ -121,7 +122,7 @@ TEST_P(Dotting, FinishesTheLetterByATapWhereTheHandPoints) {
         play.frame();
         trace(play, smallLetterLesson, {glyphLine(smallLetterLesson.sheet, smallLetterLesson.name(glyph)).front()});
         play.wait(dot.toTheDot * stop);
-        const Vec2 fingertip = play.centreOf("Hand.png") + Vec2{-35, -40} * play.space().m;
+        const Vec2 fingertip = hintTipOf(play, "Hand.png");
         play.tapAt(fingertip);
         play.frame();
         EXPECT_TRUE(play.sees("Trace_BG_Small.png")) << "a tap at " << fingertip << " does not finish it";
@@ -144,8 +145,7 @@ class InEveryWindowTracing : public InEveryWindow {};
 TEST_P(InEveryWindowTracing, PutsTheSmallLettersHandsFingertipOnTheCheckpointItShows) {
     Play play("Small_Alphabet_Tracing", {.size = GetParam()});
     play.wait(0.8);
-    const DesignSpace space = play.space();
-    const Vec2 fingertip = play.centreOf("Hand.png") + Vec2{-35, -40} * space.m;
+    const Vec2 fingertip = hintTipOf(play, "Hand.png");
     EXPECT_THAT(fingertip, IsNear(designed(play, smallLetterLesson, {680, 460}), 2));
 }
 
