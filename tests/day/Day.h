@@ -43,13 +43,6 @@ inline int stepNow() {
 inline std::vector<StoryRoute> storyRoutes() {
     using namespace chapterone;
     const auto tapHint = [](Play& play) { tapTheHint(play); };
-    const auto rubbing = [](void (*rub)(Play&, int), int events, Seconds first = 0) {
-        return [=](Play& play) {
-            play.wait(first);
-            rub(play, events);
-            lift(play);
-        };
-    };
     std::vector<Task> toilet;
     for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
         toilet.push_back({task, "Hand.png", [](Play& play) { tapTheHint(play, 1.3); }});

@@ -119,38 +119,43 @@ inline void dryTheFace(Play& play, int events = 260) {
 
 namespace kiboo::chapterone {
 
+/// A rub of the tooth brushing, `events` moves long after a wait of `first`, and the finger lifted after it.
+inline Move rubbing(void (*rub)(Play&, int), int events, Seconds first = 0) {
+    return [=](Play& play) {
+        play.wait(first);
+        rub(play, events);
+        lift(play);
+    };
+}
+
+/// A task of the tooth brushing: what the child does, the task the scene awaits next within a limit, and how long
+/// she waits after that.
+struct BrushingTask {
+    Move move;
+    int next;
+    Seconds limit;
+    Seconds settle = 0;
+};
+
 /// Plays the tooth brushing from its start until it awaits `step`.
 inline void brushUntil(Play& play, int step) {
-    const auto reached = [&] { return running().step == step; };
-    if (reached()) return;
-    brushToTheTap(play);
-    awaitStep(play, PlayArea::OpenPaste, 2);
-    if (reached()) return;
-    pasteOnTheBrush(play);
-    awaitStep(play, PlayArea::Brushing, 3);
-    if (reached()) return;
-    brushTheTeeth(play);
-    lift(play);
-    awaitStep(play, PlayArea::RinseBrush, 4);
-    if (reached()) return;
-    rinseUnderTheTap(play);
-    awaitStep(play, PlayArea::TongueCleaning, 4);
-    if (reached()) return;
-    cleanTheTongue(play);
-    lift(play);
-    awaitStep(play, PlayArea::RinseCleaner, 2);
-    if (reached()) return;
-    rinseUnderTheTap(play);
-    awaitStep(play, PlayArea::Glass, 4);
-    if (reached()) return;
-    drinkFromTheGlass(play);
-    awaitStep(play, PlayArea::Shower, 9);
-    play.wait(1.0);
-    if (reached()) return;
-    soapTheFace(play);
-    lift(play);
-    awaitStep(play, PlayArea::Towel, 2);
-    play.wait(1.0);
+    const std::vector<BrushingTask> tasks{
+        {brushToTheTap, PlayArea::OpenPaste, 2},
+        {pasteOnTheBrush, PlayArea::Brushing, 3},
+        {rubbing(brushTheTeeth, 40), PlayArea::RinseBrush, 4},
+        {rinseUnderTheTap, PlayArea::TongueCleaning, 4},
+        {rubbing(cleanTheTongue, 40), PlayArea::RinseCleaner, 2},
+        {rinseUnderTheTap, PlayArea::Glass, 4},
+        // The shower and the towel come in for a second before they answer.
+        {drinkFromTheGlass, PlayArea::Shower, 9, 1.0},
+        {rubbing(soapTheFace, 250), PlayArea::Towel, 2, 1.0},
+    };
+    for (const BrushingTask& task : tasks) {
+        if (running().step == step) return;
+        task.move(play);
+        awaitStep(play, task.next, task.limit);
+        play.wait(task.settle);
+    }
 }
 
 /// Plays the toilet scene from its start until it awaits `task`.
