@@ -93,33 +93,38 @@ inline Vec2 breakfastNextOf(const Play& play) {
     return space.IsTabletSize() ? space.P(1000, 710) : space.P(1073, 590);
 }
 
+/// The first move of a scene waits for it to open.
+inline Move opening(const std::string& scene, const Move& first) {
+    return [=](Play& play) {
+        play.waitForScene(scene);
+        first(play);
+    };
+}
+
+/// Once the step's hint shows, taps where it points.
+inline Move tapTheHint(int step, const std::string& hand = "Hand.png", double scale = 1.2, Degrees turn = 0) {
+    return [=](Play& play) {
+        awaitTask(play, step, hand);
+        play.tapAt(tipOf(play, hand, scale, turn));
+    };
+}
+
+/// Once the step's hint shows, picks the tool where it points and rubs it over a thing.
+inline Move rubTheHintOver(int step, const std::string& over) {
+    return [=](Play& play) {
+        awaitTask(play, step);
+        rub(play, tipOf(play), play.centreOf(over));
+    };
+}
+
 inline Moves bathMoves() {
     return {
-        [](Play& play) {
-            play.waitForScene("Bathroom");
-            awaitTask(play, 1);
-            rub(play, tipOf(play), play.centreOf("Body_shop.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 2);
-            play.tapAt(tipOf(play));
-        },
-        [](Play& play) {
-            awaitTask(play, 3);
-            rub(play, tipOf(play), play.centreOf("Hair_sampoo.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 4);
-            play.tapAt(tipOf(play));
-        },
-        [](Play& play) {
-            awaitTask(play, 5);
-            rub(play, tipOf(play), play.centreOf("Face_Shop.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 6);
-            play.tapAt(tipOf(play));
-        },
+        opening("Bathroom", rubTheHintOver(1, "Body_shop.png")),
+        tapTheHint(2),
+        rubTheHintOver(3, "Hair_sampoo.png"),
+        tapTheHint(4),
+        rubTheHintOver(5, "Face_Shop.png"),
+        tapTheHint(6),
         [](Play& play) {
             awaitStep(play, 7);
             play.tapAt(nextArrowOf(play));
@@ -149,19 +154,12 @@ inline Moves dressUpMoves() {
         };
     };
     return {
-        [](Play& play) {
-            play.waitForScene("DressUp");
-            awaitTask(play, 1);
-            play.tapAt(tipOf(play));
-        },
+        opening("DressUp", tapTheHint(1)),
         carryTo(2, {597, 579}),
         carryTo(3, {597, 385}),
         carryTo(4, {597, 100}),
         carryTo(5, {1017, 300}),
-        [](Play& play) {
-            awaitTask(play, 6);
-            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
-        },
+        tapTheHint(6, "Hand.png", 1.2, 45),
     };
 }
 
@@ -195,29 +193,12 @@ inline Moves breakfastMoves() {
 }
 
 inline Moves bagMoves() {
-    const auto tapAt = [](int step) -> Move {
-        return [=](Play& play) {
-            awaitTask(play, step, "Hand1.png");
-            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-        };
-    };
-    Moves moves{[](Play& play) {
-                    play.waitForScene("BagScene");
-                    awaitTask(play, 100, "Hand1.png");
-                    play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-                },
-                tapAt(101)};
-    for (int item = 1; item <= 6; ++item) {
-        moves.emplace_back([item](Play& play) {
-            awaitTask(play, item, "Hand1.png");
-            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-        });
-    }
+    // The bag's hand is drawn at m, turned 20 degrees to the left.
+    const auto tapAt = [](int step) { return tapTheHint(step, "Hand1.png", 1, -20); };
+    Moves moves{opening("BagScene", tapAt(100)), tapAt(101)};
+    for (int item = 1; item <= 6; ++item) moves.push_back(tapAt(item));
     moves.push_back(tapAt(7));
-    moves.emplace_back([](Play& play) {
-        awaitTask(play, 9, "Hand1.png");
-        play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-    });
+    moves.push_back(tapAt(9));
     moves.emplace_back([](Play& play) {
         awaitTask(play, 16);
         play.carry(tipOf(play, "Hand.png", 1), bagSpace(play).P(566, 405));
@@ -232,10 +213,7 @@ inline Moves vanMoves() {
             awaitStep(play, 1);
             play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
         },
-        [](Play& play) {
-            awaitTask(play, 5);
-            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
-        },
+        tapTheHint(5, "Hand.png", 1.2, 45),
     };
 }
 
