@@ -98,6 +98,11 @@ bool showsTheTitle(const Shot& shot) {
     return sky > width / 2;
 }
 
+// Whether the window shows a picture, with hardly a pixel left black.
+bool showsAPicture(const Shot& shot) {
+    return changeBetween(Shot{shot.size, std::vector<uint8_t>(shot.rgba.size())}, shot) > 0.9;
+}
+
 // The title, and what a click on its play button at the point (counted from the top) opens.
 struct TitleAndNext {
     Shot title;
@@ -253,7 +258,8 @@ struct Minimised {
     size_t playingUntil = 0;
 };
 
-// Loading for a second, minimised for four (its window taken off the screen, as a desktop does), and restored.
+// Loading for half a second once its first picture shows, minimised for four (its window taken off the screen, as a
+// desktop does), and restored.
 Minimised minimiseWhileLoading() {
     const VirtualDisplay display({1136, 640});
     const TemporaryFolder home;
@@ -262,11 +268,11 @@ Minimised minimiseWhileLoading() {
     constexpr size_t second = 44100 * 4;  // of 16-bit stereo
     Minimised seen;
     const int pid = startIn(display, home, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
-    // Its times are counted from when the window showed and when it was minimised, however long a shot takes.
+    // Its times are counted from when the loading screen showed and when the window was minimised, however long the
+    // game takes to draw its first frame and a shot takes to be taken.
+    seen.before = shotOnceItShows(display, showsAPicture);
     const auto shown = std::chrono::steady_clock::now();
     std::this_thread::sleep_until(shown + 500ms);
-    seen.before = display.shot();
-    std::this_thread::sleep_until(shown + 1s);
     display.run("xdotool search --name Kiboo windowunmap");
     const auto minimised = std::chrono::steady_clock::now();
     std::this_thread::sleep_until(minimised + 1s);
