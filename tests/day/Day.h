@@ -21,8 +21,6 @@
 
 namespace kiboo::day {
 
-using schoolday::Move;
-
 /// What the child does for one task of a story scene.
 struct Task {
     int step;          ///< that the scene awaits
@@ -37,7 +35,7 @@ struct StoryRoute {
 };
 
 inline int stepNow() {
-    return schoolday::running().step;
+    return running().step;
 }
 
 /// The eight story scenes in the order of the day, each with a move for every task it may await. A step that comes
@@ -45,26 +43,19 @@ inline int stepNow() {
 inline std::vector<StoryRoute> storyRoutes() {
     using namespace chapterone;
     const auto tapHint = [](Play& play) { tapTheHint(play); };
-    const auto rubbing = [](void (*rub)(Play&, int), int events, Seconds first = 0) {
-        return [=](Play& play) {
-            play.wait(first);
-            rub(play, events);
-            lift(play);
-        };
-    };
     std::vector<Task> toilet;
     for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
         toilet.push_back({task, "Hand.png", [](Play& play) { tapTheHint(play, 1.3); }});
     }
     // The moves of chapters two and three, by the step that each awaits.
-    const auto byStep = [](const schoolday::Moves& moves, const std::vector<std::pair<int, const char*>>& steps) {
+    const auto byStep = [](const Moves& moves, const std::vector<std::pair<int, const char*>>& steps) {
         std::vector<Task> tasks;
         for (size_t move = 0; move < steps.size(); ++move) {
             tasks.push_back({steps[move].first, steps[move].second, moves.at(move)});
         }
         return tasks;
     };
-    const schoolday::Moves breakfast = schoolday::breakfastMoves();
+    const Moves breakfast = schoolday::breakfastMoves();
     return {
         {"Baby_Bed",
          "ToiletScene",

@@ -26,7 +26,7 @@ std::vector<AtTask> everyTask() {
 
 /// The story scene's own back button, with a margin: the monkey is to stay in the scene.
 Rect backButtonOf(const Play& play) {
-    const Vec2 back = schoolday::backOf(play);
+    const Vec2 back = backOf(play);
     for (const Play::Seen& button : play.all("BT_Back.png")) {
         if (button.box.contains(back)) {
             const Rect& box = button.box;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -33,9 +34,11 @@ public:
     /// Runs a command on this display.
     Outcome run(const std::string& command) const { return shell("DISPLAY=" + name + " " + command); }
 
-    Shot shot() const {
+    /// The screen's pixels, or a coarse look at them that keeps one pixel in `every` each way.
+    Shot shot(int every = 1) const {
         const auto png = folder.path / "shot.png";
-        const Outcome taken = run("xwd -root -silent | convert xwd:- " + png.string());
+        const std::string sampled = every > 1 ? "-sample " + std::to_string(100.0 / every) + "% " : "";
+        const Outcome taken = run("xwd -root -silent | convert xwd:- " + sampled + png.string());
         if (taken.status != 0) throw std::runtime_error(taken.output);
         return Shot::load(png);
     }
@@ -60,9 +63,44 @@ double changeBetween(const Shot& before, const Shot& after) {
     return static_cast<double>(changed) / static_cast<double>(pixels);
 }
 
-Shot shotWhenStill(const VirtualDisplay& display) {
-    std::this_thread::sleep_for(500ms);
+// How long a real window may take to show what a test waits for, on a slow machine.
+constexpr auto patience = 20s;
+
+// Asks every tenth of a second whether it has happened, for `patience` at the most, and says whether it did.
+bool eventually(const std::function<bool()>& happened) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (!happened()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// A coarse look at the screen, quick to take and to compare while waiting.
+constexpr int coarse = 8;
+
+// A shot of the screen once a coarse look at it shows what is awaited; once `patience` has run out, a shot all the
+// same, for the test's checks to fail on.
+Shot shotOnceItShows(const VirtualDisplay& display, const std::function<bool(const Shot&)>& shows) {
+    eventually([&] { return shows(display.shot(coarse)); });
     return display.shot();
+}
+
+// Whether the title shows: across the top of its picture is sky, where the loading screen's is warm.
+bool showsTheTitle(const Shot& shot) {
+    const auto width = static_cast<size_t>(shot.size.width);
+    const auto row = static_cast<size_t>(shot.size.height / 60);
+    size_t sky = 0;
+    for (size_t x = 0; x < width; ++x) {
+        const uint8_t* pixel = &shot.rgba[4 * (row * width + x)];
+        if (pixel[2] > pixel[0] + 30) ++sky;
+    }
+    return sky > width / 2;
+}
+
+// Whether the window shows a picture, with hardly a pixel left black.
+bool showsAPicture(const Shot& shot) {
+    return changeBetween(Shot{shot.size, std::vector<uint8_t>(shot.rgba.size())}, shot) > 0.9;
 }
 
 // The title, and what a click on its play button at the point (counted from the top) opens.
@@ -71,11 +109,10 @@ struct TitleAndNext {
     Shot next;
 };
 TitleAndNext clickPlay(const VirtualDisplay& display, int x, int y) {
-    std::this_thread::sleep_for(3500ms);  // the loading screen stays for 2.5 s
-    TitleAndNext shots{.title = shotWhenStill(display), .next = {}};
+    TitleAndNext shots{.title = shotOnceItShows(display, showsTheTitle), .next = {}};
+    const Shot title = display.shot(coarse);
     display.run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    std::this_thread::sleep_for(1500ms);
-    shots.next = shotWhenStill(display);
+    shots.next = shotOnceItShows(display, [&](const Shot& shot) { return changeBetween(title, shot) > 0.3; });
     return shots;
 }
 
@@ -127,7 +164,7 @@ TEST(DesktopWindow, OpensTheChapterMenuOnARealClickAndClosesCleanly) {
 
     ASSERT_EQ(display.run("xdotool search --name Kiboo getwindowpid %1").status, 0);
     shell("kill -TERM $(DISPLAY=" + display.name + " xdotool search --name Kiboo getwindowpid %1)");
-    for (int tries = 0; tries < 100 && readFile(status).empty(); ++tries) std::this_thread::sleep_for(50ms);
+    eventually([&] { return !readFile(status).empty(); });
     EXPECT_EQ(readFile(status), "0\n") << "it did not end, or not cleanly";
     (void)pid;
     EXPECT_THAT(readFile(home.path / ".local/share/kiboo/settings.json"), testing::HasSubstr("\"SoundOn\": true"));
@@ -187,7 +224,7 @@ TEST(DesktopWindow, KeepsItsSettingsInTheHomeWhenXdgDataHomeIsEmpty) {
     const TemporaryFolder home;
     const int pid = startIn(display, home, "XDG_DATA_HOME=");
     const auto settings = home.path / ".local/share/kiboo/settings.json";
-    for (int tries = 0; tries < 100 && !std::filesystem::exists(settings); ++tries) std::this_thread::sleep_for(50ms);
+    eventually([&] { return std::filesystem::exists(settings); });
     kill(pid, SIGTERM);
     EXPECT_THAT(readFile(settings), testing::HasSubstr("\"SoundOn\": true"));
 }
@@ -221,7 +258,8 @@ struct Minimised {
     size_t playingUntil = 0;
 };
 
-// Loading for a second, minimised for four (its window taken off the screen, as a desktop does), and restored.
+// Loading for half a second once its first picture shows, minimised for four (its window taken off the screen, as a
+// desktop does), and restored.
 Minimised minimiseWhileLoading() {
     const VirtualDisplay display({1136, 640});
     const TemporaryFolder home;
@@ -230,20 +268,23 @@ Minimised minimiseWhileLoading() {
     constexpr size_t second = 44100 * 4;  // of 16-bit stereo
     Minimised seen;
     const int pid = startIn(display, home, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
-    std::this_thread::sleep_for(500ms);
-    seen.before = display.shot();
-    std::this_thread::sleep_for(500ms);
+    // Its times are counted from when the loading screen showed and when the window was minimised, however long the
+    // game takes to draw its first frame and a shot takes to be taken.
+    seen.before = shotOnceItShows(display, showsAPicture);
+    const auto shown = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(shown + 500ms);
     display.run("xdotool search --name Kiboo windowunmap");
-    std::this_thread::sleep_for(1000ms);
+    const auto minimised = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(minimised + 1s);
     seen.quietFrom = heard();
-    std::this_thread::sleep_for(3000ms);
+    std::this_thread::sleep_until(minimised + 4s);
     seen.quietUntil = heard();
     display.run("xdotool search --name Kiboo windowmap");
     std::this_thread::sleep_for(300ms);
     seen.restored = display.shot();
     seen.playingFrom = heard() + second / 2;
-    std::this_thread::sleep_for(3500ms);
-    seen.later = display.shot();
+    seen.later = shotOnceItShows(display, showsTheTitle);
+    eventually([&] { return heard() > seen.playingFrom + second / 2; });
     seen.playingUntil = heard();
     kill(pid, SIGTERM);
     seen.samples = readFile(sound);
@@ -286,8 +327,7 @@ TEST(DesktopWindow, RunsInstalledFromAnotherFolder) {
                     (prefix.path / "bin/kiboo").string() + " >" + log.string() + " 2>&1' >/dev/null 2>&1 & echo $!");
     const int pid = std::stoi(started.output);
     ASSERT_EQ(display.run("xdotool search --sync --onlyvisible --name Kiboo").status, 0);
-    std::this_thread::sleep_for(3500ms);
-    const Shot title = shotWhenStill(display);
+    const Shot title = shotOnceItShows(display, showsTheTitle);
     kill(pid, SIGTERM);
 
     // The title fills the window, and hardly a pixel is left black.

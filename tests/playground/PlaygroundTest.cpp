@@ -15,10 +15,6 @@ constexpr const char* nextButton = "BT_Next_Screen.png";
 constexpr const char* select = "sound 10 - tools selcet.mp3";
 constexpr const char* cheer = "sound cheer_star.mp3";
 
-Vec2 tipOf(const Play& play, const std::string& hand, Degrees turn = 0, double scale = 1) {
-    return hintTipOf(play, hand, turn, scale);
-}
-
 /// The share of the box's inner part whose colour differs between the two shots.
 double changedShare(const Shot& before, const Shot& after, const Rect& box) {
     int changed = 0;
@@ -69,7 +65,7 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
         play.carry(play.centreOf("Baby_dresup_Face.png"), landing, 0.5);
         ASSERT_TRUE(play.sees("Swing_Baby_L.json")) << "not seated after slide " << slides - 1;
         play.wait(0.1);
-        play.tapAt(tipOf(play, "Hand1.png", -20));
+        play.tapAt(hintTipOf(play, "Hand1.png", -20));
         ASSERT_FALSE(play.sees("Hand1.png"));
         if (slides == 3) expectNextToShow(play, 1.62);
     }
@@ -79,7 +75,7 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
 
     for (int swings = 1; swings <= 2; ++swings) {
         play.waitToSee("Hand.png", 0.1);
-        play.tapAt(tipOf(play, "Hand.png", 0, 1.2));
+        play.tapAt(hintTipOf(play, "Hand.png", 0, 1.2));
         ASSERT_FALSE(play.sees("Hand.png")) << "swing " << swings;
         if (swings == 1) play.wait(5.0);
     }
@@ -88,11 +84,11 @@ TEST_P(Journey, ByTouchesAloneTheChildSlidesSwingsSkipsAndReachesTheStudyMenu) {
     play.waitForScene("Level_3");
 
     play.waitToSee("Hand1.png", 1.6);
-    play.tapAt(tipOf(play, "Hand1.png", -20));
+    play.tapAt(hintTipOf(play, "Hand1.png", -20));
     ASSERT_TRUE(play.sees("Rope_idl.png"));
     for (int skips = 1; skips <= 3; ++skips) {
         play.waitToSee("Hand1.png", 2.4);
-        play.tapAt(tipOf(play, "Hand1.png", -20));
+        play.tapAt(hintTipOf(play, "Hand1.png", -20));
         ASSERT_FALSE(play.sees("Hand1.png")) << "skip " << skips;
     }
     expectNextToShow(play, 1.8);
@@ -110,7 +106,7 @@ TEST_P(Journey, ATapWhereTheMenusHintPointsOpensEachGameInTurn) {
         Play play("SecLevelScreen", {.size = GetParam(), .dataFolder = data.path});
         play.waitToSee("Hand1.png", 4);
         play.wait(along);
-        play.tapAt(tipOf(play, "Hand1.png"));
+        play.tapAt(hintTipOf(play, "Hand1.png"));
         play.wait(0.1);
         opened.push_back(play.scene());
     }

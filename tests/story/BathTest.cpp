@@ -205,21 +205,16 @@ TEST_P(BathWindow, TheNextArrowStandsInsideTheWindowAndLeadsToTheDryingCorner) {
     awaitTask(play, 9);
 }
 
-// The hand's fingertip lies down and to the left of its middle.
-Vec2 fingertipOf(const Play& play) {
-    return play.find("Hand.png").box.centre() + Vec2{-35, -40} * (1.2 * play.space().m);
-}
-
 TEST_P(BathWindow, ATapWhereTheHintPointsPicksTheToolOnTheShelf) {
     Play play("Bathroom", {.size = GetParam()});
     const Moves moves = bathMoves();
     for (const size_t rub : {0, 2, 4}) {
         awaitTask(play, static_cast<int>(rub) + 1);
         play.news();
-        play.down(fingertipOf(play));
+        play.down(tipOf(play));
         play.frame();
         EXPECT_THAT(play.news(), testing::ElementsAre("sound 10 - tools selcet.mp3")) << "the tool of step " << rub + 1;
-        play.up(fingertipOf(play));
+        play.up(tipOf(play));
         play.frame();
         moves.at(rub)(play);
         moves.at(rub + 1)(play);

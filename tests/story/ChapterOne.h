@@ -6,18 +6,10 @@
 #include "story/Baby_Bed.h"
 #include "story/PlayArea.h"
 #include "story/ToiletScene.h"
-#include "support/Play.h"
+#include "support/Hints.h"
+#include "support/Story.h"
 
 namespace kiboo::chapterone {
-
-/// The running story scene's awaited task.
-inline int stepOf(const Play& /*play*/) {
-    return dynamic_cast<const StoryScene&>(director().runningScene()->layer()).step;
-}
-
-inline void waitForStep(Play& play, int step, Seconds limit = 15) {
-    play.waitUntil([&] { return stepOf(play) == step; }, "step " + std::to_string(step), limit);
-}
 
 /// When an event first happened.
 inline Seconds firstTimeOf(const Play& play, const std::string& event) {
@@ -27,9 +19,9 @@ inline Seconds firstTimeOf(const Play& play, const std::string& event) {
     return first->time;
 }
 
-/// Where a "Hand.png" hint points: its tip is 35 left of and 40 below its centre, times its scale.
+/// Where a "Hand.png" hint points, drawn at `factor` times m.
 inline Vec2 tipOf(const Play& play, double factor = 1) {
-    return play.centreOf("Hand.png") + Vec2{-35, -40} * (play.space().m * factor);
+    return hintTipOf(play, "Hand.png", 0, factor);
 }
 
 /// Waits for a "Hand.png" hint and taps where it points.
@@ -37,14 +29,6 @@ inline void tapTheHint(Play& play, double factor = 1) {
     play.waitToSee("Hand.png");
     play.wait(0.1);
     play.tapAt(tipOf(play, factor));
-}
-
-/// Rubs to and fro over a point with the finger that is down, one move event a frame.
-inline void rubAt(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -4 : 4, 0});
-        play.frame();
-    }
 }
 
 /// Lifts finger 0 where it is.
@@ -95,7 +79,7 @@ inline void rubWith(Play& play, const std::string& tool, Vec2 target, Vec2 offse
     const Vec2 finger = brushing(play, target.x, target.y) - offset * play.space().m;
     play.move(finger);  // one move to the target
     play.frame();
-    rubAt(play, finger, events);
+    play.rubOver(finger, events);
 }
 
 inline void brushTheTeeth(Play& play, int events = 40) {
@@ -135,47 +119,52 @@ inline void dryTheFace(Play& play, int events = 260) {
 
 namespace kiboo::chapterone {
 
+/// A rub of the tooth brushing, `events` moves long after a wait of `first`, and the finger lifted after it.
+inline Move rubbing(void (*rub)(Play&, int), int events, Seconds first = 0) {
+    return [=](Play& play) {
+        play.wait(first);
+        rub(play, events);
+        lift(play);
+    };
+}
+
+/// A task of the tooth brushing: what the child does, the task the scene awaits next within a limit, and how long
+/// she waits after that.
+struct BrushingTask {
+    Move move;
+    int next;
+    Seconds limit;
+    Seconds settle = 0;
+};
+
 /// Plays the tooth brushing from its start until it awaits `step`.
 inline void brushUntil(Play& play, int step) {
-    const auto reached = [&] { return stepOf(play) == step; };
-    if (reached()) return;
-    brushToTheTap(play);
-    waitForStep(play, PlayArea::OpenPaste, 2);
-    if (reached()) return;
-    pasteOnTheBrush(play);
-    waitForStep(play, PlayArea::Brushing, 3);
-    if (reached()) return;
-    brushTheTeeth(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseBrush, 4);
-    if (reached()) return;
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::TongueCleaning, 4);
-    if (reached()) return;
-    cleanTheTongue(play);
-    lift(play);
-    waitForStep(play, PlayArea::RinseCleaner, 2);
-    if (reached()) return;
-    rinseUnderTheTap(play);
-    waitForStep(play, PlayArea::Glass, 4);
-    if (reached()) return;
-    drinkFromTheGlass(play);
-    waitForStep(play, PlayArea::Shower, 9);
-    play.wait(1.0);
-    if (reached()) return;
-    soapTheFace(play);
-    lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
-    play.wait(1.0);
+    const std::vector<BrushingTask> tasks{
+        {brushToTheTap, PlayArea::OpenPaste, 2},
+        {pasteOnTheBrush, PlayArea::Brushing, 3},
+        {rubbing(brushTheTeeth, 40), PlayArea::RinseBrush, 4},
+        {rinseUnderTheTap, PlayArea::TongueCleaning, 4},
+        {rubbing(cleanTheTongue, 40), PlayArea::RinseCleaner, 2},
+        {rinseUnderTheTap, PlayArea::Glass, 4},
+        // The shower and the towel come in for a second before they answer.
+        {drinkFromTheGlass, PlayArea::Shower, 9, 1.0},
+        {rubbing(soapTheFace, 250), PlayArea::Towel, 2, 1.0},
+    };
+    for (const BrushingTask& task : tasks) {
+        if (running().step == step) return;
+        task.move(play);
+        awaitStep(play, task.next, task.limit);
+        play.wait(task.settle);
+    }
 }
 
 /// Plays the toilet scene from its start until it awaits `task`.
 inline void washUntil(Play& play, int task) {
     for (int next = ToiletScene::Switch; next < task; ++next) {
-        waitForStep(play, next);
+        awaitStep(play, next, 15);
         tapTheHint(play, 1.3);
     }
-    waitForStep(play, task);
+    awaitStep(play, task, 15);
 }
 
 }  // namespace kiboo::chapterone

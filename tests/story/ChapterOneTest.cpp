@@ -22,11 +22,11 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     EXPECT_NEAR(firstTimeOf(play, "sound AlarmClock.mp3") - woken, 6.5, 0.05);
     EXPECT_EQ(play.count("sound AlarmClock.mp3"), 3);
     const Seconds rang = play.now();
-    ASSERT_EQ(stepOf(play), 0) << "the clock answers where the hand points";
+    ASSERT_EQ(running().step, 0) << "the clock answers where the hand points";
     tapTheBlanket(play);
     EXPECT_NEAR(play.timeOf("sound particle.mp3") - rang, 0.8, 0.05);
     const Seconds blanket = play.now();
-    ASSERT_EQ(stepOf(play), 0) << "the blanket answers where the hand points";
+    ASSERT_EQ(running().step, 0) << "the blanket answers where the hand points";
     play.waitForScene("ToiletScene", 10);
     EXPECT_NEAR(play.now() - blanket, 7.6 + 1.0, 0.05) << "a one-second fade";
     EXPECT_THAT(play.loops(), IsEmpty());
@@ -36,11 +36,11 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     for (int task = ToiletScene::Switch; task <= ToiletScene::WaterOff; ++task) {
         if (task > ToiletScene::Switch) {
             const Seconds tapped = play.now();
-            waitForStep(play, task);
+            awaitStep(play, task, 15);
             EXPECT_NEAR(play.now() - tapped, opensAfter.at(task - 2), 0.05) << "task " << task;
         }
         tapTheHint(play, 1.3);
-        ASSERT_EQ(stepOf(play), 0) << "task " << task << " answers where the hand points";
+        ASSERT_EQ(running().step, 0) << "task " << task << " answers where the hand points";
         if (task == ToiletScene::WaterOn) {
             EXPECT_THAT(play.loops(), testing::ElementsAre("Shower.mp3"));
         }
@@ -56,8 +56,8 @@ TEST_P(ChapterOne, IsPlayedByTouchesAloneFromChapterCardOneIntoTheBath) {
     dryTheFace(play);
     lift(play);
     const Seconds dried = play.now();
-    EXPECT_EQ(stepOf(play), 0);
-    play.waitUntil([&] { return stepOf(play) == StoryScene::Finished; }, "the end", 1);
+    EXPECT_EQ(running().step, 0);
+    play.waitUntil([&] { return running().step == StoryScene::Finished; }, "the end", 1);
     EXPECT_NEAR(play.now() - dried, 0.5, 0.05);
     play.waitForScene("Bathroom", 5);
     EXPECT_NEAR(play.now() - dried, 0.5 + 3.5 + 1.0, 0.05);

@@ -19,18 +19,18 @@ Story& soapTakenUpAgain(Play& play) {
 TEST(Rub, FoamRewardsOnTheEightyFirstMoveAndIsCappedOnTheEightyThird) {
     Play play;
     Story& story = soapTakenUpAgain(play);
-    rubAt(play, story.P(800, 300), 80);
+    play.rubOver(story.P(800, 300), 80);
     EXPECT_EQ(story.body->opacity(), 240);
     EXPECT_FALSE(story.foam->isDone());
-    rubAt(play, story.P(800, 300), 1);
+    play.rubOver(story.P(800, 300), 1);
     EXPECT_EQ(story.body->opacity(), 243);
     EXPECT_TRUE(story.foam->isDone());
     play.wait(0.1);
     EXPECT_EQ(play.count("sound particle.mp3"), 2) << "the drop's and the foam's";
-    rubAt(play, story.P(800, 300), 1);
+    play.rubOver(story.P(800, 300), 1);
     EXPECT_EQ(story.body->opacity(), 246);
     EXPECT_TRUE(play.sees("Hand.png"));
-    rubAt(play, story.P(800, 300), 1);
+    play.rubOver(story.P(800, 300), 1);
     EXPECT_EQ(story.body->opacity(), 255);
     EXPECT_FALSE(play.sees("Hand.png"));
     play.wait(0.1);
@@ -40,13 +40,13 @@ TEST(Rub, FoamRewardsOnTheEightyFirstMoveAndIsCappedOnTheEightyThird) {
 TEST(Rub, ItsSoundPlaysOnceWhileTheToolIsOnTheTargetAndStopsOffItAndWhenLetGo) {
     Play play;
     Story& story = soapTakenUpAgain(play);
-    rubAt(play, story.P(800, 300), 5);
+    play.rubOver(story.P(800, 300), 5);
     EXPECT_EQ(play.count("loop Mask.mp3"), 1);
     EXPECT_EQ(story.body->opacity(), 15);
-    rubAt(play, story.P(200, 500), 2);
+    play.rubOver(story.P(200, 500), 2);
     EXPECT_THAT(play.loops(), IsEmpty());
     EXPECT_EQ(story.body->opacity(), 15) << "off the target nothing else changes";
-    rubAt(play, story.P(800, 300), 2);
+    play.rubOver(story.P(800, 300), 2);
     EXPECT_THAT(play.loops(), ElementsAre("Mask.mp3"));
 
     play.up(play.fingerAt());
@@ -54,7 +54,7 @@ TEST(Rub, ItsSoundPlaysOnceWhileTheToolIsOnTheTargetAndStopsOffItAndWhenLetGo) {
     EXPECT_THAT(play.loops(), IsEmpty());
     EXPECT_EQ(story.step, Story::Foam) << "let go early, the task waits";
     play.down(play.centreOf("Tool_Shop1_1.png"));
-    rubAt(play, story.P(800, 300), 1);
+    play.rubOver(story.P(800, 300), 1);
     EXPECT_EQ(story.body->opacity(), 24) << "and goes on from where it was";
     EXPECT_THAT(play.loops(), Not(IsEmpty()));
 }

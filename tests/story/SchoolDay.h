@@ -2,23 +2,10 @@
 
 // Plays chapters two and three as a child does: by touching what she sees, and waiting for the hint to come back.
 
-#include <functional>
-
-#include "engine/Director.h"
-#include "story/StoryScene.h"
-#include "support/Play.h"
+#include "support/Hints.h"
+#include "support/Story.h"
 
 namespace kiboo::schoolday {
-
-/// The story scene on screen.
-inline StoryScene& running() {
-    return static_cast<StoryScene&>(director().runningScene()->layer());
-}
-
-inline void awaitStep(Play& play, int step, Seconds limit = 12) {
-    play.waitUntil([&] { return !director().isChangingScene() && running().step == step; },
-                   "step " + std::to_string(step), limit);
-}
 
 /// Waits for the step, and for its hint to show.
 inline void awaitTask(Play& play, int step, const std::string& hint = "Hand.png", Seconds limit = 12) {
@@ -26,19 +13,10 @@ inline void awaitTask(Play& play, int step, const std::string& hint = "Hand.png"
                    "the hint of step " + std::to_string(step), limit);
 }
 
-/// The back button, the same on every window.
-inline Vec2 backOf(const Play& play) {
-    return play.space().raw(45, 595);
-}
-
-/// Where the hint hand that shows points, as a child reads it: the tip of its finger. A hand of "Hand.png" points down
-/// to the left, one of "Hand1.png" up; `scale` is times m, and positive turns are clockwise.
+/// Where the hint hand that shows points, as a child reads it: the tip of its finger. Chapters two and three draw
+/// their hands at 1.2 times m unless said otherwise; positive turns are clockwise.
 inline Vec2 tipOf(const Play& play, const std::string& hand = "Hand.png", double scale = 1.2, Degrees turn = 0) {
-    const Vec2 tip = hand == "Hand1.png" ? Vec2{-15, 52} : Vec2{-35, -40};
-    const double angle = radians(turn);
-    const Vec2 turned{tip.x * std::cos(angle) + tip.y * std::sin(angle),
-                      -tip.x * std::sin(angle) + tip.y * std::cos(angle)};
-    return play.find(hand).box.centre() + turned * (scale * play.space().m);
+    return hintTipOf(play, hand, turn, scale);
 }
 
 /// A hint that sweeps from a thing towards her is read where the sweep begins.
@@ -48,12 +26,10 @@ inline Vec2 sweepStartOf(Play& play, Vec2 start) {
     return tipOf(play);
 }
 
-/// With the finger already down, rubs to and fro over a point, one move event a frame.
+/// With the finger already down, rubs to and fro over a point, one move event a frame: in chapters two and three a
+/// little wider than in chapter one.
 inline void rubOver(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -6 : 6, 0});
-        play.frame();
-    }
+    play.rubOver(point, events, 6);
 }
 
 /// With the finger down, moves it towards a point a little each frame, until something happens. Returns when it did.
@@ -117,46 +93,38 @@ inline Vec2 breakfastNextOf(const Play& play) {
     return space.IsTabletSize() ? space.P(1000, 710) : space.P(1073, 590);
 }
 
-/// One thing the child does, once the scene awaits it.
-using Move = std::function<void(Play&)>;
-using Moves = std::vector<Move>;
-
-inline void playAll(Play& play, const Moves& moves) {
-    for (const Move& move : moves) move(play);
+/// The first move of a scene waits for it to open.
+inline Move opening(const std::string& scene, const Move& first) {
+    return [=](Play& play) {
+        play.waitForScene(scene);
+        first(play);
+    };
 }
 
-/// Plays the first moves of a scene, up to the one that a test tries.
-inline void reach(Play& play, const Moves& moves, size_t done) {
-    for (size_t move = 0; move < done; ++move) moves.at(move)(play);
+/// Once the step's hint shows, taps where it points.
+inline Move tapTheHint(int step, const std::string& hand = "Hand.png", double scale = 1.2, Degrees turn = 0) {
+    return [=](Play& play) {
+        awaitTask(play, step, hand);
+        play.tapAt(tipOf(play, hand, scale, turn));
+    };
+}
+
+/// Once the step's hint shows, picks the tool where it points and rubs it over a thing.
+inline Move rubTheHintOver(int step, const std::string& over) {
+    return [=](Play& play) {
+        awaitTask(play, step);
+        rub(play, tipOf(play), play.centreOf(over));
+    };
 }
 
 inline Moves bathMoves() {
     return {
-        [](Play& play) {
-            play.waitForScene("Bathroom");
-            awaitTask(play, 1);
-            rub(play, tipOf(play), play.centreOf("Body_shop.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 2);
-            play.tapAt(tipOf(play));
-        },
-        [](Play& play) {
-            awaitTask(play, 3);
-            rub(play, tipOf(play), play.centreOf("Hair_sampoo.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 4);
-            play.tapAt(tipOf(play));
-        },
-        [](Play& play) {
-            awaitTask(play, 5);
-            rub(play, tipOf(play), play.centreOf("Face_Shop.png"));
-        },
-        [](Play& play) {
-            awaitTask(play, 6);
-            play.tapAt(tipOf(play));
-        },
+        opening("Bathroom", rubTheHintOver(1, "Body_shop.png")),
+        tapTheHint(2),
+        rubTheHintOver(3, "Hair_sampoo.png"),
+        tapTheHint(4),
+        rubTheHintOver(5, "Face_Shop.png"),
+        tapTheHint(6),
         [](Play& play) {
             awaitStep(play, 7);
             play.tapAt(nextArrowOf(play));
@@ -186,19 +154,12 @@ inline Moves dressUpMoves() {
         };
     };
     return {
-        [](Play& play) {
-            play.waitForScene("DressUp");
-            awaitTask(play, 1);
-            play.tapAt(tipOf(play));
-        },
+        opening("DressUp", tapTheHint(1)),
         carryTo(2, {597, 579}),
         carryTo(3, {597, 385}),
         carryTo(4, {597, 100}),
         carryTo(5, {1017, 300}),
-        [](Play& play) {
-            awaitTask(play, 6);
-            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
-        },
+        tapTheHint(6, "Hand.png", 1.2, 45),
     };
 }
 
@@ -232,29 +193,12 @@ inline Moves breakfastMoves() {
 }
 
 inline Moves bagMoves() {
-    const auto tapAt = [](int step) -> Move {
-        return [=](Play& play) {
-            awaitTask(play, step, "Hand1.png");
-            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-        };
-    };
-    Moves moves{[](Play& play) {
-                    play.waitForScene("BagScene");
-                    awaitTask(play, 100, "Hand1.png");
-                    play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-                },
-                tapAt(101)};
-    for (int item = 1; item <= 6; ++item) {
-        moves.emplace_back([item](Play& play) {
-            awaitTask(play, item, "Hand1.png");
-            play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-        });
-    }
+    // The bag's hand is drawn at m, turned 20 degrees to the left.
+    const auto tapAt = [](int step) { return tapTheHint(step, "Hand1.png", 1, -20); };
+    Moves moves{opening("BagScene", tapAt(100)), tapAt(101)};
+    for (int item = 1; item <= 6; ++item) moves.push_back(tapAt(item));
     moves.push_back(tapAt(7));
-    moves.emplace_back([](Play& play) {
-        awaitTask(play, 9, "Hand1.png");
-        play.tapAt(tipOf(play, "Hand1.png", 1, -20));
-    });
+    moves.push_back(tapAt(9));
     moves.emplace_back([](Play& play) {
         awaitTask(play, 16);
         play.carry(tipOf(play, "Hand.png", 1), bagSpace(play).P(566, 405));
@@ -269,10 +213,7 @@ inline Moves vanMoves() {
             awaitStep(play, 1);
             play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
         },
-        [](Play& play) {
-            awaitTask(play, 5);
-            play.tapAt(tipOf(play, "Hand.png", 1.2, 45));
-        },
+        tapTheHint(5, "Hand.png", 1.2, 45),
     };
 }
 

@@ -69,7 +69,7 @@ TEST(StoryFrame, TheEndChainCelebratesAfterTheRowsDelayAndLeavesOneAndAHalfSecon
     Story& story = open<QuickStory>(play);
     carrySoap(play, story);
     play.down(play.centreOf("Tool_Shop1_1.png"));
-    rubAt(play, story.P(800, 300), 82);
+    play.rubOver(story.P(800, 300), 82);
     play.up(play.fingerAt());
     play.frame();
     const Seconds finished = play.now();
@@ -93,7 +93,7 @@ TEST(StoryFrame, TheBagScenesEndChainKeepsInputLockedAndAsksForTheFooterAfterIts
     EXPECT_THAT(play.news(), ElementsAre("host BannerHide", "scene LockedStory"));
     carrySoap(play, story);
     play.down(play.centreOf("Tool_Shop1_1.png"));
-    rubAt(play, story.P(800, 300), 82);
+    play.rubOver(story.P(800, 300), 82);
     play.up(play.fingerAt());
     play.frame();
     play.wait(3.4);

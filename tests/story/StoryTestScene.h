@@ -5,7 +5,7 @@
 #include "engine/Director.h"
 #include "story/Drag.h"
 #include "story/RubRules.h"
-#include "support/Play.h"
+#include "support/Story.h"
 
 namespace kiboo::storytest {
 
@@ -120,18 +120,6 @@ Screen& open(Play& play) {
     director().beginFrame();
     play.waitForScene(director().runningScene()->name(), 2);
     return static_cast<Screen&>(director().runningScene()->layer());
-}
-
-inline Vec2 backOf(const Play& play) {
-    return play.space().raw(45, 595);
-}
-
-// Rubs the soap to and fro over a point, one move event a frame.
-inline void rubAt(Play& play, Vec2 point, int events) {
-    for (int event = 0; event < events; ++event) {
-        play.move(point + Vec2{play.fingerAt().x > point.x ? -4 : 4, 0});
-        play.frame();
-    }
 }
 
 // Carries the soap onto the tub and waits for the foam task.

@@ -14,14 +14,14 @@ TEST(Toilet, InTheDarkOnlyTheSwitchAnswersAndTheMirrorOnlyInItsTurn) {
         play.tapAt(wrong);
     }
     EXPECT_THAT(play.news(), IsEmpty());
-    EXPECT_EQ(stepOf(play), ToiletScene::Switch);
+    EXPECT_EQ(running().step, ToiletScene::Switch);
 
     washUntil(play, ToiletScene::StandingBaby);
     play.news();
     play.tapAt(space.P(450, 489));  // the mirror, beside her
     play.tapAt(space.P(821, 331));
     EXPECT_THAT(play.news(), IsEmpty());
-    EXPECT_EQ(stepOf(play), ToiletScene::StandingBaby);
+    EXPECT_EQ(running().step, ToiletScene::StandingBaby);
 }
 
 TEST(Toilet, SheSitsOnTheToiletTenSecondsBeforeTheNextTap) {
@@ -32,7 +32,7 @@ TEST(Toilet, SheSitsOnTheToiletTenSecondsBeforeTheNextTap) {
     play.wait(10.3);
     play.tapAt(play.space(50).P(821, 331));
     EXPECT_EQ(play.count("sound 10 - tools selcet.mp3"), 2) << "input is off while she sits";
-    waitForStep(play, ToiletScene::ToiletBaby);
+    awaitStep(play, ToiletScene::ToiletBaby, 15);
     EXPECT_NEAR(play.now() - sat, 10.6, 0.05);
 }
 
@@ -53,7 +53,7 @@ TEST(Toilet, OnlyTheHandleTurnsTheWaterOnOnceAndOff) {
     play.tapOn("Water_nul2.png");
     EXPECT_THAT(play.loops(), ElementsAre("Shower.mp3"));
     EXPECT_TRUE(play.sees("particle_Ganddi.plist")) << "water runs into the basin";
-    waitForStep(play, ToiletScene::WaterOff, 5.1);
+    awaitStep(play, ToiletScene::WaterOff, 5.1);
     tapTheHint(play, 1.3);
     EXPECT_THAT(play.loops(), IsEmpty());
     EXPECT_FALSE(play.sees("particle_Ganddi.plist"));
@@ -64,7 +64,7 @@ TEST(Toilet, TheBackButtonWhileTheWaterRunsLeavesAndNoLoopSoundsAfterwards) {
     Play play("ToiletScene");
     washUntil(play, ToiletScene::WaterOn);
     tapTheHint(play, 1.3);
-    waitForStep(play, ToiletScene::WaterOff, 5.1);
+    awaitStep(play, ToiletScene::WaterOff, 5.1);
     play.news();
     play.tapAt(play.space().raw(45, 595));
     EXPECT_THAT(play.news(), ElementsAre("sound PlayButton.mp3", "host BannerHide", "host IntertialCall"));

@@ -15,7 +15,7 @@ TEST(ToothBrushing, ABrushDroppedAwayFromTheTapFliesHomeWithItsHintWhileInputWai
     EXPECT_TRUE(play.sees("Hand.png")) << "at once, with no banner";
     const Vec2 home = play.centreOf("Brush_1.png");
     play.carry(tipOf(play), brushing(play, 300, 500));
-    EXPECT_EQ(stepOf(play), PlayArea::BrushToTap);
+    EXPECT_EQ(running().step, PlayArea::BrushToTap);
     play.wait(0.3);
     play.tapAt(home);
     EXPECT_EQ(play.count("sound 10 - tools selcet.mp3"), 1) << "on its way home it takes no tap";
@@ -23,7 +23,7 @@ TEST(ToothBrushing, ABrushDroppedAwayFromTheTapFliesHomeWithItsHintWhileInputWai
     EXPECT_THAT(play.centreOf("Brush_1.png"), IsNear(home, 1));
     EXPECT_THAT(play.centreOf("Hand.png"), IsNear(brushing(play, 989, 389), 15 * play.space().m));
     brushToTheTap(play);
-    waitForStep(play, PlayArea::OpenPaste, 2);
+    awaitStep(play, PlayArea::OpenPaste, 2);
 }
 
 TEST(ToothBrushing, ThePasteAndTheBrushAnswerOnlyInTheirSteps) {
@@ -36,7 +36,7 @@ TEST(ToothBrushing, ThePasteAndTheBrushAnswerOnlyInTheirSteps) {
     play.tapOn("Brush_1.png");
     play.tapOn("Water_nul1.png");
     EXPECT_THAT(play.news(), IsEmpty());
-    EXPECT_EQ(stepOf(play), PlayArea::OpenPaste);
+    EXPECT_EQ(running().step, PlayArea::OpenPaste);
 }
 
 TEST(ToothBrushing, APasteLetGoAwayFromTheBrushIsHeldOpenAgain) {
@@ -47,9 +47,9 @@ TEST(ToothBrushing, APasteLetGoAwayFromTheBrushIsHeldOpenAgain) {
     const Vec2 held = play.centreOf("Toothpaste1.png");
     play.carry(held, brushing(play, 800, 500));
     EXPECT_THAT(play.centreOf("Toothpaste2.png"), IsNear(held, 1)) << "open, where it was held";
-    EXPECT_EQ(stepOf(play), PlayArea::PasteOnBrush);
+    EXPECT_EQ(running().step, PlayArea::PasteOnBrush);
     play.carry(held, brushing(play, 386, 252));
-    waitForStep(play, PlayArea::Brushing, 3);
+    awaitStep(play, PlayArea::Brushing, 3);
     EXPECT_EQ(play.find("Brush_3.png").opacity, 255) << "paste on the bristles";
 }
 
@@ -62,20 +62,20 @@ TEST(ToothBrushing, BrushingLetGoEarlyKeepsItsFoamAndIsDoneOnceRewarded) {
     EXPECT_TRUE(play.sees("Tooth2.plist")) << "foam at her teeth";
     lift(play);
     EXPECT_THAT(play.loops(), IsEmpty());
-    EXPECT_EQ(stepOf(play), PlayArea::Brushing);
+    EXPECT_EQ(running().step, PlayArea::Brushing);
     EXPECT_EQ(foamOf(play), 140);
     EXPECT_TRUE(play.sees("Brush_3.png")) << "the paste is back on the brush";
 
     brushTheTeeth(play, 13);
     EXPECT_EQ(foamOf(play), 238) << "it goes on from where it was";
     EXPECT_EQ(play.count("sound particle.mp3"), 2) << "the drop's and the paste's";
-    rubAt(play, play.fingerAt(), 1);
+    play.rubOver(play.fingerAt(), 1);
     EXPECT_EQ(foamOf(play), 245);
     EXPECT_TRUE(play.sees("Baby_Teeth2.png")) << "clean teeth";
     lift(play);
-    EXPECT_EQ(stepOf(play), 0);
+    EXPECT_EQ(running().step, 0);
     EXPECT_EQ(foamOf(play), 245) << "done without its last snap";
-    waitForStep(play, PlayArea::RinseBrush, 4);
+    awaitStep(play, PlayArea::RinseBrush, 4);
 }
 
 TEST(ToothBrushing, TheBrushingSoundStopsOffTheTeethAndASecondFingerChangesNothing) {
@@ -110,7 +110,7 @@ TEST(ToothBrushing, TheTapOpensOnceAndTheWaterRunsUntilItIsClosed) {
     EXPECT_THAT(play.loops(), ElementsAre("Shower.mp3")) << "it runs until the child closes it";
     tapTheHint(play);
     EXPECT_THAT(play.loops(), IsEmpty());
-    waitForStep(play, PlayArea::TongueCleaning, 4);
+    awaitStep(play, PlayArea::TongueCleaning, 4);
 }
 
 // How far a sprite of the running scene is turned, found by its picture.
@@ -134,10 +134,10 @@ TEST(ToothBrushing, UnderTheRunningWaterTheBrushAndThenTheCleanerRock) {
     EXPECT_NEAR(turnOf("Brush_1.png"), 2, 0.5);
     play.wait(2.7);
     tapTheHint(play);
-    waitForStep(play, PlayArea::TongueCleaning, 4);
+    awaitStep(play, PlayArea::TongueCleaning, 4);
     cleanTheTongue(play, 40);
     lift(play);
-    waitForStep(play, PlayArea::RinseCleaner, 2);
+    awaitStep(play, PlayArea::RinseCleaner, 2);
     EXPECT_NEAR(turnOf("Brush_4.png"), -90, 0.2) << "it lies under the tap";
     tapTheHint(play);
     play.wait(0.2);
@@ -160,10 +160,10 @@ TEST(ToothBrushing, TheTongueCleanerRubbedWhereTheHandPointsCleansHerTongue) {
         play.drag(mouth, 0.3);
         const Vec2 loop = play.centreOf("Brush_4.png") + Vec2{0, 60} * play.space().m;
         EXPECT_THAT(loop, IsNear(mouth, 1)) << "its loop under the finger";
-        rubAt(play, mouth, 40);
+        play.rubOver(mouth, 40);
         EXPECT_TRUE(play.sees("Baby_Teeth4.png")) << "her tongue out";
         lift(play);
-        waitForStep(play, PlayArea::RinseCleaner, 2);
+        awaitStep(play, PlayArea::RinseCleaner, 2);
     }
 }
 
@@ -191,7 +191,7 @@ TEST(ToothBrushing, AGlassLetGoAwayFromHerMouthComesBackAtOnce) {
     EXPECT_FALSE(play.sees("Water_glass1.png"));
     play.wait(3.05);
     EXPECT_EQ(play.count("sound drinkGlass.mp3"), 5);
-    waitForStep(play, PlayArea::Shower, 7);
+    awaitStep(play, PlayArea::Shower, 7);
 }
 
 TEST(ToothBrushing, TheGlassIsCaughtOnItsWayInAndTheGargleBeginsDeafToEveryTap) {
@@ -211,7 +211,7 @@ TEST(ToothBrushing, TheGlassIsCaughtOnItsWayInAndTheGargleBeginsDeafToEveryTap) 
     play.drag(brushing(play, 567, 353), 0.2);
     lift(play);
 
-    waitForStep(play, PlayArea::Gargle, 5);
+    awaitStep(play, PlayArea::Gargle, 5);
     play.news();
     play.wait(1.7);
     play.tapAt(play.space().raw(45, 595));
@@ -233,11 +233,11 @@ TEST(ToothBrushing, TheShowerLetGoEarlyKeepsItsBubblesAndSheOpensHerEyes) {
     const auto bubbles = play.all("bath_bubble_main.png");
     ASSERT_FALSE(bubbles.empty());
     EXPECT_EQ(bubbles.back().opacity, 100);
-    EXPECT_EQ(stepOf(play), PlayArea::Shower);
+    EXPECT_EQ(running().step, PlayArea::Shower);
 
     soapTheFace(play, 150);
     lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
+    awaitStep(play, PlayArea::Towel, 2);
 }
 
 std::vector<int> bubblesOf(const Play& play) {
@@ -262,13 +262,13 @@ TEST(ToothBrushing, TheShowerSoundsWhileHeldAndTheTowelWipesWhatItLeftDownToOne)
     EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 244)) << "the lead's reward, and the followers with it";
     EXPECT_EQ(play.count("sound particle.mp3"), praised + 1);
     lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
+    awaitStep(play, PlayArea::Towel, 2);
     play.wait(1.0);
 
     dryTheFace(play, 242);
     EXPECT_EQ(bubblesOf(play), std::vector<int>(8, 1)) << "243 wipes from 244";
     EXPECT_EQ(play.count("sound particle.mp3"), praised + 2);
-    rubAt(play, play.fingerAt(), 1);
+    play.rubOver(play.fingerAt(), 1);
     std::vector<int> wiped(8, 1);
     wiped.front() = 0;
     EXPECT_EQ(bubblesOf(play), wiped) << "the lead is wiped off and the event ends there";
@@ -310,7 +310,7 @@ TEST_P(BrushingWindow, TheShowerAndTheTowelWaitOutOfSightUntilTheirTurnAndThenGo
     EXPECT_TRUE(play.sees("Sawer_1.png")) << "in for its turn";
     soapTheFace(play);
     lift(play);
-    waitForStep(play, PlayArea::Towel, 2);
+    awaitStep(play, PlayArea::Towel, 2);
     EXPECT_FALSE(play.sees("Sawer_1.png"));
     play.wait(1.0);
     dryTheFace(play);

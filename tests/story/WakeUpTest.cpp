@@ -12,10 +12,6 @@ Vec2 clockOf(const Play& play) {
     return play.space(150).P(568, 320);
 }
 
-Vec2 backOf(const Play& play) {
-    return play.space().raw(45, 595);
-}
-
 TEST(WakeUp, NothingAnswersDuringTheBannerAndOnlyTheBackButtonBeforeTheClockRings) {
     Play play("Baby_Bed");
     play.news();

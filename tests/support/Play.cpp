@@ -189,6 +189,13 @@ void Play::carry(Vec2 from, Vec2 to, Seconds duration) {
     frame();
 }
 
+void Play::rubOver(Vec2 point, int events, float sway) {
+    for (int event = 0; event < events; ++event) {
+        move(point + Vec2{fingerAt().x > point.x ? -sway : sway, 0});
+        frame();
+    }
+}
+
 Seconds Play::waitUntil(const std::function<bool()>& happened, const std::string& description, Seconds limit) {
     const Seconds start = now();
     for (; !happened(); frame()) {

@@ -99,6 +99,8 @@ public:
     void tapAt(Vec2 point);
     /// Finger down, across, and up.
     void carry(Vec2 from, Vec2 to, Seconds duration = 0.3);
+    /// With finger 0 already down, rubs to and fro over a point, `sway` to either side, one move event a frame.
+    void rubOver(Vec2 point, int events, float sway = 4);
 
     /// Each returns how long it took, and throws when the limit has passed.
     Seconds waitUntil(const std::function<bool()>& happened, const std::string& description, Seconds limit = 30);

@@ -1,6 +1,5 @@
-#include "support/Play.h"
 #include "tracing/CapitalLetters.h"
-#include "tracing/GlyphLines.h"
+#include "tracing/Lessons.h"
 #include "tracing/Numbers.h"
 #include "tracing/SmallLetters.h"
 
@@ -10,15 +9,24 @@ namespace {
 // In design units: the probe that follows the finger, and the boxes of the checkpoints and of the paint area.
 constexpr float probeHalf = 15;
 
+// The checkpoints of a glyph, counted from 1, of a table of glyphs.
+template <const auto& glyphs>
+std::span<const Vec2> checkpointsOf(int glyph) {
+    const auto& points = glyphs.at(static_cast<size_t>(glyph - 1)).points;
+    return {points.begin(), points.end()};
+}
+
+// A lesson's sheet of lines, and the checkpoints that its glyphs are traced over.
 struct Sheet {
-    const char* file;
+    const Lesson* lesson;
     float checkpointHalf;
     Size paintArea;
+    std::span<const Vec2> (*checkpoints)(int glyph);
 };
 
-constexpr Sheet capitalSheet{"capitals.svg", 45, {400, 400}};
-constexpr Sheet smallSheet{"small-letters.svg", 45, {400, 445}};
-constexpr Sheet numberSheet{"numbers.svg", 30, {525, 420}};
+void PrintTo(const Sheet& sheet, std::ostream* out) {
+    *out << sheet.lesson->sceneClass;
+}
 
 bool meets(Vec2 probe, Vec2 checkpoint, float checkpointHalf) {
     const float reach = probeHalf + checkpointHalf;
@@ -28,7 +36,7 @@ bool meets(Vec2 probe, Vec2 checkpoint, float checkpointHalf) {
 // A finger on the line starts on the first checkpoint, passes every other, and paints all the way.
 void expectTraceable(const Sheet& sheet, const std::string& name, std::span<const Vec2> checkpoints) {
     SCOPED_TRACE("line-" + name);
-    const Strokes strokes = glyphLine(sheet.file, name, 2);
+    const Strokes strokes = glyphLine(sheet.lesson->sheet, name, 2);
     const Vec2 start = strokes.front().front();
     EXPECT_TRUE(std::abs(start.x - checkpoints[0].x) <= sheet.checkpointHalf &&
                 std::abs(start.y - checkpoints[0].y) <= sheet.checkpointHalf)
@@ -49,26 +57,20 @@ void expectTraceable(const Sheet& sheet, const std::string& name, std::span<cons
     }
 }
 
-TEST(GlyphArt, EveryCapitalsLineStartsOnItsFirstCheckpointAndCrossesTheRest) {
-    for (size_t i = 0; i < capitalLetters.size(); ++i) {
-        const auto& points = capitalLetters[i].points;
-        expectTraceable(capitalSheet, std::string(1, static_cast<char>('A' + i)), {points.begin(), points.end()});
+class GlyphArt : public testing::TestWithParam<Sheet> {};
+
+TEST_P(GlyphArt, EveryLineStartsOnItsFirstCheckpointAndCrossesTheRest) {
+    const Sheet& sheet = GetParam();
+    for (int glyph = 1; glyph <= sheet.lesson->glyphs; ++glyph) {
+        expectTraceable(sheet, sheet.lesson->name(glyph), sheet.checkpoints(glyph));
     }
 }
 
-TEST(GlyphArt, EverySmallLettersLineStartsOnItsFirstCheckpointAndCrossesTheRest) {
-    for (size_t i = 0; i < smallLetters.size(); ++i) {
-        const auto& points = smallLetters[i].points;
-        expectTraceable(smallSheet, std::string(1, static_cast<char>('a' + i)), {points.begin(), points.end()});
-    }
-}
-
-TEST(GlyphArt, EveryNumbersLineStartsOnItsFirstCheckpointAndCrossesTheRest) {
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        const auto& points = numbers[i].points;
-        expectTraceable(numberSheet, std::to_string(i + 1), {points.begin(), points.end()});
-    }
-}
+INSTANTIATE_TEST_SUITE_P(, GlyphArt,
+                         testing::Values(Sheet{&capitalLesson, 45, {400, 400}, &checkpointsOf<capitalLetters>},
+                                         Sheet{&smallLetterLesson, 45, {400, 445}, &checkpointsOf<smallLetters>},
+                                         Sheet{&numberLesson, 30, {525, 420}, &checkpointsOf<numbers>}),
+                         [](const auto& info) { return std::string(info.param.lesson->sceneClass); });
 
 }  // namespace
 }  // namespace kiboo
