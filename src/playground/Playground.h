@@ -54,8 +54,6 @@ protected:
     static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) { bob(hand, from, to, from, each); }
     /// The hand stands at a point and then goes to and fro between two others, forever.
     static void bob(Sprite* hand, Vec2 at, Vec2 first, Vec2 second, Seconds each);
-    static void dismiss(Sprite* hand);
-    static void playSelect();
 
     PlaygroundView view;
     Sprite* nextBtn = nullptr;
