@@ -65,11 +65,11 @@ void StoryScene::onGestureEnded(const Touch& touch) {
     if (dragItem != 0) dragEnded(touch.location);
 }
 
-void StoryScene::acceptTap(Node* hintHand) {
+void StoryScene::acceptTap(HintHand& hintHand) {
     playSelect();
     step = Locked;
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
 }
 
 bool StoryScene::tappedNext(Node* nextButton) {

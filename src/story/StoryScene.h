@@ -98,7 +98,7 @@ protected:
     void GoNextScreen();
 
     /// A right tap: its sounds, no more input until the next task opens, and the hint goes.
-    void acceptTap(Node* hintHand);
+    void acceptTap(HintHand& hintHand);
     /// Whether the touch is on the Next button that the scene awaits; if it is, its sound, and the button goes.
     bool tappedNext(Node* nextButton);
 
