@@ -47,10 +47,7 @@ Action StudyLevelScreen::arrowPulse() const {
 }
 
 void StudyLevelScreen::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnLevelScreen();
+    if (tappedBack(backBtn, &SceneManager::OnLevelScreen)) {
         InterfaceJNI::IntertialCall();
         audio().resumeMusic();
         return;

@@ -107,6 +107,9 @@ protected:
 
     /// The arrow that leads back, at a point of the window.
     Sprite* addBackButton(Vec2 point, int z, double factor = 1);
+    /// Whether the touch is on the back button in sight; if it is, the button dips with its sound, and `back` opens the
+    /// screen that it leads to.
+    bool tappedBack(Node* backButton, void (*back)());
     /// The settings, like, music and share buttons, folded at a point far outside the window. Sets `musicBtn`.
     void addSettingsFan(Vec2 point, int z);
     /// Gives `musicBtn` the picture of the music setting.

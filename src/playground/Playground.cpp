@@ -57,10 +57,7 @@ void PlaygroundGame::setUp() {
 }
 
 void PlaygroundGame::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnSecLevelScreen();
+    if (tappedBack(backBtn, &SceneManager::OnSecLevelScreen)) {
         InterfaceJNI::IntertialCall();
     } else if (touchedVisible(nextBtn)) {
         playSelect();

@@ -31,10 +31,7 @@ void SecLevelScreen::InstructionCallAfter() {
 }
 
 void SecLevelScreen::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnLevelScreen();
+    if (tappedBack(backBtn, &SceneManager::OnLevelScreen)) {
         InterfaceJNI::IntertialCall();
     } else if (touched(swingBtn)) {
         choose(SceneManager::OnLevel_1);

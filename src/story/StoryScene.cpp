@@ -38,12 +38,7 @@ void StoryScene::GoNextScreen() {
 }
 
 void StoryScene::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnLevelScreen();
-        if (frame.interstitialOnBack) InterfaceJNI::IntertialCall();
-    }
+    if (tappedBack(backBtn, &SceneManager::OnLevelScreen) && frame.interstitialOnBack) InterfaceJNI::IntertialCall();
     touchOnTask();
 }
 
