@@ -43,8 +43,7 @@ void SecLevelScreen::TouchOnSprite() {
 }
 
 void SecLevelScreen::choose(void (*open)()) {
-    audio().stopAllEffects();
-    CallSound(selectSound);
+    playSelect();
     open();
 }
 

@@ -52,9 +52,8 @@ void Small_Alphabet_Tracing::CallNextLevel() {
 void Small_Alphabet_Tracing::TouchOnSprite() {
     if (!armed()) pressedArrow();
     if (touched(backBtn)) {
-        audio().stopAllEffects();
+        CallSoundAlone("MenuOpen.mp3");
         backBtn->run(scaleTo(0.15, 0.9 * m), scaleTo(0.15, m));
-        CallSound("MenuOpen.mp3");
         SceneManager::OnStudyLevelScreen();
         return;
     }

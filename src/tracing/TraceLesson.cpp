@@ -198,8 +198,7 @@ bool TraceLesson::armed() {
 
 void TraceLesson::pressArrow(Sprite* arrow, int glyph) {
     arrow->run(scaleTo(0.15, 0.4 * m), scaleTo(0.15, 0.5 * m));
-    audio().stopAllEffects();
-    CallSound("MenuOpen.mp3");
+    CallSoundAlone("MenuOpen.mp3");
     *traits.index = glyph;
     traits.reload();
 }
