@@ -15,8 +15,8 @@ constexpr TraceLesson::Traits smallLetterTraits{
     .fill = "Trace_BG_Small.png",
     .firstTrace = "Small_Trace_a.png",
     .firstGuide = "Small_Dotted_a.png",
-    .hand = "Hand.png",
-    .handTip = {-35, -40},
+    .hand = HintHand::picture,
+    .handTip = HintHand::fingertip,
     .checkpointCount = 13,
     .checkpointScale = 3,
     .traceAreaScale = 0.8,
@@ -68,7 +68,7 @@ bool Small_Alphabet_Tracing::strokeLogic() {
         if (!std::all_of(first, last, [](const Checkpoint& c) { return c.passed && !c.marked; })) continue;
         std::for_each(first, last, [](Checkpoint& c) { c.marked = true; });
         if (stroke.hint.empty()) {
-            hideHand();
+            hintHand.dismiss();
         } else {
             runHandPath(stroke.hint);
         }
