@@ -61,8 +61,7 @@ void PlaygroundGame::TouchOnSprite() {
         InterfaceJNI::IntertialCall();
     } else if (touchedVisible(nextBtn)) {
         playSelect();
-        nextBtn->stopAllActions();
-        nextBtn->setVisible(false);
+        dismiss(nextBtn);
         frame.next();
     }
     touchOnGame();
