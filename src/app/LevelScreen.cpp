@@ -34,13 +34,11 @@ void LevelScreen::TouchOnSprite() {
     if (touched(leftArrow)) {
         slide(-1, leftArrow);
     } else if (const int chapter = chapterAt(touchPoint); chapter != 0) {
-        audio().stopAllEffects();
-        CallSound(selectSound);
+        playSelect();
         holdGesture();
         card(chapter)->run(scaleTo(0.2, 0.8 * m), scaleTo(0.2, 0.85 * m), call(&LevelScreen::SoundCheck));
     } else if (touched(backBtn)) {
-        audio().stopAllEffects();
-        CallSound(buttonSound);
+        CallSoundAlone(buttonSound);
         InterfaceJNI::IntertialCall();
         SceneManager::OnMainMenu();
     }
@@ -51,8 +49,7 @@ void LevelScreen::slide(int direction, Sprite* arrow) {
     NEXT = std::clamp(NEXT + direction, 1, chapterCount);
     if (NEXT == leaving) return;
 
-    audio().stopAllEffects();
-    CallSound(buttonSound);
+    CallSoundAlone(buttonSound);
     PressPulse(arrow, 0.95, 0.2);
     TouchEnable(false);
     // A card pressed just before is let go: the slide opens nothing, whichever card it carries under the finger.

@@ -99,13 +99,11 @@ void MainMenu::SoundCheck() {
 
 void MainMenu::TouchOnSprite() {
     if (touched(rateBtn)) {
-        audio().stopAllEffects();
-        CallSound(buttonSound);
+        CallSoundAlone(buttonSound);
         PressPulse(rateBtn, 0.9, 0.2);
         InterfaceJNI::RateGame();
     } else if (touched(playBtn)) {
-        audio().stopAllEffects();
-        CallSound(buttonSound);
+        CallSoundAlone(buttonSound);
         playBtn->run(scaleTo(0.2, 0.9 * m), scaleTo(0.2, m), wait(0.4), BubbleAdd);
         switchMusicTo(mainTune);
     }

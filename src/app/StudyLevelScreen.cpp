@@ -47,24 +47,19 @@ Action StudyLevelScreen::arrowPulse() const {
 }
 
 void StudyLevelScreen::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnLevelScreen();
+    if (tappedBack(backBtn, &SceneManager::OnLevelScreen)) {
         InterfaceJNI::IntertialCall();
         audio().resumeMusic();
         return;
     }
     for (size_t i = 0; i < activities.size(); ++i) {
         if (!touchedVisible(buttons[i])) continue;
-        audio().stopAllEffects();
-        CallSound(selectSound);
+        playSelect();
         buttons[i]->run(scaleTo(0.15, 0.95 * m), scaleTo(0.15, m), activities[i].open);
         return;
     }
     if (touched(liveArrow())) {
-        audio().stopAllEffects();
-        CallSound("next.mp3");
+        CallSoundAlone("next.mp3");
         liveArrow()->run(arrowPulse());
         StudyLevelScreen_Index = StudyLevelScreen_Index == 1 ? 2 : 1;
         showPage(254);

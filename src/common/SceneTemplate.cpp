@@ -30,6 +30,14 @@ Sprite* SceneTemplate::addBackButton(Vec2 point, int z, double factor) {
     return add("BT_Back.png", {.at = point, .scale = factor * m, .z = z, .flipped = true});
 }
 
+bool SceneTemplate::tappedBack(Node* backButton, void (*back)()) {
+    if (!touchedVisible(backButton)) return false;
+    PressPulse(backButton);
+    CallSound(buttonSound);
+    back();
+    return true;
+}
+
 void SceneTemplate::addSettingsFan(Vec2 point, int z) {
     const Placement folded{.at = point, .scale = m, .z = z};
     add("BT_like.png", folded);

@@ -40,12 +40,24 @@ public:
 
     void TouchEnable(bool enabled) { setTouchEnabled(enabled); }
     static void CallSound(const std::string& file) { audio().playEffect(file); }
+    /// Stops every effect that sounds, and plays this one in their place.
+    static void CallSoundAlone(const std::string& file) {
+        audio().stopAllEffects();
+        CallSound(file);
+    }
+    /// The sounds of a right tap or pick.
+    static void playSelect() { CallSoundAlone(selectSound); }
     /// Speaks the next praise of the cycle.
     void RandomSound();
     /// A burst of particles at a point of the window.
     void CallPartical(Vec2 point, const std::string& file) { addParticles(point, file, burstStyle); }
     /// The long burst of a celebration.
     void CallParticalPizaa(Vec2 point, const std::string& file) { addParticles(point, file, {.lifetime = 7.0}); }
+    /// A node stops and goes.
+    static void dismiss(Node* node) {
+        node->stopAllActions();
+        node->setVisible(false);
+    }
     /// A touched button dips and comes back.
     void PressPulse(Node* button, double factor = 0.85, Seconds each = 0.15) const;
 
@@ -95,6 +107,9 @@ protected:
 
     /// The arrow that leads back, at a point of the window.
     Sprite* addBackButton(Vec2 point, int z, double factor = 1);
+    /// Whether the touch is on the back button in sight; if it is, the button dips with its sound, and `back` opens the
+    /// screen that it leads to.
+    bool tappedBack(Node* backButton, void (*back)());
     /// The settings, like, music and share buttons, folded at a point far outside the window. Sets `musicBtn`.
     void addSettingsFan(Vec2 point, int z);
     /// Gives `musicBtn` the picture of the music setting.

@@ -57,15 +57,11 @@ void PlaygroundGame::setUp() {
 }
 
 void PlaygroundGame::TouchOnSprite() {
-    if (touchedVisible(backBtn)) {
-        PressPulse(backBtn);
-        CallSound(buttonSound);
-        SceneManager::OnSecLevelScreen();
+    if (tappedBack(backBtn, &SceneManager::OnSecLevelScreen)) {
         InterfaceJNI::IntertialCall();
     } else if (touchedVisible(nextBtn)) {
         playSelect();
-        nextBtn->stopAllActions();
-        nextBtn->setVisible(false);
+        dismiss(nextBtn);
         frame.next();
     }
     touchOnGame();
@@ -73,23 +69,6 @@ void PlaygroundGame::TouchOnSprite() {
 
 void PlaygroundGame::NextShow() {
     if (++playCount == frame.playsForNext) nextBtn->setVisible(true);
-}
-
-void PlaygroundGame::bob(Sprite* hand, Vec2 at, Vec2 first, Vec2 second, Seconds each) {
-    hand->stopAllActions();
-    hand->setVisible(true);
-    hand->setPosition(at);
-    hand->run(forever(show(), moveTo(each, first), moveTo(each, second)));
-}
-
-void PlaygroundGame::dismiss(Sprite* hand) {
-    hand->stopAllActions();
-    hand->setVisible(false);
-}
-
-void PlaygroundGame::playSelect() {
-    audio().stopAllEffects();
-    CallSound(selectSound);
 }
 
 PlaygroundBaby::PlaygroundBaby(SceneTemplate& scene, const Stance& stance, bool withShoes)

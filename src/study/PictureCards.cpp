@@ -78,8 +78,7 @@ void PictureCards::IsScore() {
 }
 
 void PictureCards::Animal_Name() {
-    audio().stopAllEffects();
-    CallSound(nameOf(cardIndex));
+    CallSoundAlone(nameOf(cardIndex));
 }
 
 // The voice of the card shown when it comes, which may be a later card than the one that asked for it.

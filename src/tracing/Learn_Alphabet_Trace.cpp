@@ -70,9 +70,8 @@ void Learn_Alphabet_Trace::TouchOnSprite() {
     if (armed()) return;
     if (pressedArrow()) return;
     if (touched(backBtn)) {
-        audio().stopAllEffects();
+        CallSoundAlone("MenuOpen.mp3");
         backBtn->run(scaleTo(0.15, 0.8 * m), scaleTo(0.15, 0.9 * m));
-        CallSound("MenuOpen.mp3");
         InterfaceJNI::IntertialCall();
         SceneManager::OnStudyLevelScreen();
         return;

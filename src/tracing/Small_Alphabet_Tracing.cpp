@@ -15,8 +15,8 @@ constexpr TraceLesson::Traits smallLetterTraits{
     .fill = "Trace_BG_Small.png",
     .firstTrace = "Small_Trace_a.png",
     .firstGuide = "Small_Dotted_a.png",
-    .hand = "Hand.png",
-    .handTip = {-35, -40},
+    .hand = HintHand::picture,
+    .handTip = HintHand::fingertip,
     .checkpointCount = 13,
     .checkpointScale = 3,
     .traceAreaScale = 0.8,
@@ -52,9 +52,8 @@ void Small_Alphabet_Tracing::CallNextLevel() {
 void Small_Alphabet_Tracing::TouchOnSprite() {
     if (!armed()) pressedArrow();
     if (touched(backBtn)) {
-        audio().stopAllEffects();
+        CallSoundAlone("MenuOpen.mp3");
         backBtn->run(scaleTo(0.15, 0.9 * m), scaleTo(0.15, m));
-        CallSound("MenuOpen.mp3");
         SceneManager::OnStudyLevelScreen();
         return;
     }
@@ -69,7 +68,7 @@ bool Small_Alphabet_Tracing::strokeLogic() {
         if (!std::all_of(first, last, [](const Checkpoint& c) { return c.passed && !c.marked; })) continue;
         std::for_each(first, last, [](Checkpoint& c) { c.marked = true; });
         if (stroke.hint.empty()) {
-            hideHand();
+            hintHand.dismiss();
         } else {
             runHandPath(stroke.hint);
         }

@@ -55,7 +55,7 @@ void TraceLesson::buildTrace() {
     dabs = add<StampBatch>(dabPicture, {.scale = 1, .z = dabZ});
     traceFill = add(traits.fill, {.at = centre, .scale = m, .z = fillZ, .opacity = 0});
     traceOutline = add(traits.firstTrace, {.at = centre, .scale = m, .z = fillZ});
-    hintHand = add(traits.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true});
+    hintHand = HintHand(add(traits.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true}));
     for (int k = 0; k < traits.checkpointCount; ++k) {
         checkpoints.push_back(
             {add(checkpointPicture, {.at = onGlyph({parkedX, glyphCentre.y}), .scale = traits.checkpointScale * m})});
@@ -184,7 +184,7 @@ void TraceLesson::onGestureEnded(const Touch& /*touch*/) {
     if (cardShown != 0 || traceDone || K == 0) return;
     if (!strokeLogic() || !allPassed()) return;
     traceDone = true;
-    hideHand();
+    hintHand.dismiss();
     run(call(&TraceLesson::FillColortoAll));
 }
 
@@ -198,8 +198,7 @@ bool TraceLesson::armed() {
 
 void TraceLesson::pressArrow(Sprite* arrow, int glyph) {
     arrow->run(scaleTo(0.15, 0.4 * m), scaleTo(0.15, 0.5 * m));
-    audio().stopAllEffects();
-    CallSound("MenuOpen.mp3");
+    CallSoundAlone("MenuOpen.mp3");
     *traits.index = glyph;
     traits.reload();
 }
@@ -238,11 +237,6 @@ void TraceLesson::runHandPath(std::span<const HandStep> path) {
         }
     }
     hintHand->run(repeat(UINT64_MAX, sequence(steps)));
-}
-
-void TraceLesson::hideHand() {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
 }
 
 void TraceLesson::showFill() {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "common/HintHand.h"
 #include "common/SceneTemplate.h"
 #include "engine/StampBatch.h"
 #include "tracing/TraceTables.h"
@@ -123,7 +124,6 @@ protected:
 
     /// Runs a path for ever on the hand.
     void runHandPath(std::span<const HandStep> path);
-    void hideHand();
 
     // The reward.
 
@@ -146,7 +146,7 @@ protected:
     StampBatch* dabs = nullptr;
     Sprite* traceFill = nullptr;
     Sprite* traceOutline = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     std::vector<Checkpoint> checkpoints;
     std::array<Sprite*, 10> swatches{};
     Sprite* probe = nullptr;
