@@ -13,7 +13,7 @@ namespace kiboo {
 /// back to the chair, and then onto her back.
 class BagScene final : public StoryScene {
 public:
-    BagScene() : StoryScene(storyFrame("BagScene")) {}
+    BagScene() : StoryScene(storyFrame<BagScene>) {}
 
     // The bag waits on the chair in the same step that ends the scene: both are 100.
     enum Step {

@@ -15,7 +15,7 @@ class ParticleSystem;
 /// corner, a towel rubbed dry and a bath towel wrapped round her.
 class Bathroom final : public StoryScene {
 public:
-    Bathroom() : StoryScene(storyFrame("Bathroom")) {}
+    Bathroom() : StoryScene(storyFrame<Bathroom>) {}
 
     enum Step {
         SoapBody = 1,

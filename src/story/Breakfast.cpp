@@ -16,7 +16,7 @@ constexpr Vec2 parked{2000, 2000};
 }  // namespace
 
 Breakfast::Breakfast()
-    : StoryScene(storyFrame("Breakfast")),
+    : StoryScene(storyFrame<Breakfast>),
       fruits{{{5, nullptr, {719, 214}, 36}, {6, nullptr, {707, 232}, 35}, {9, nullptr, {771, 240}, 32}}},
       sandwiches{{{10, nullptr, {542, 226}, 33}, {11, nullptr, {587, 218}, 33}}},
       milk{2, nullptr, {362, 238}, 31} {}

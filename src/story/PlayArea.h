@@ -14,7 +14,7 @@ namespace kiboo {
 /// the shower and dry it with the towel.
 class PlayArea final : public StoryScene {
 public:
-    PlayArea() : StoryScene(storyFrame("PlayArea")) {}
+    PlayArea() : StoryScene(storyFrame<PlayArea>) {}
 
     // The tasks, in the order they come.
     static constexpr int BrushToTap = 1;
