@@ -1,5 +1,7 @@
 #include "story/PlayArea.h"
 
+#include <algorithm>
+
 #include "story/RubRules.h"
 
 namespace kiboo {
@@ -193,76 +195,51 @@ void PlayArea::closeEyes(bool closed) {
 }
 
 // A pick only says what the finger carries; what it is carried onto decides.
+const std::array<PlayArea::Task, 12> PlayArea::tasks{{
+    {BrushToTap, &PlayArea::toothBrush, &PlayArea::pickBrush},
+    {OpenPaste, &PlayArea::toothPaste, &PlayArea::openPaste},
+    {PasteOnBrush, &PlayArea::toothPaste, &PlayArea::pickPaste},
+    {Brushing, &PlayArea::toothBrush, &PlayArea::pickBrushForTeeth},
+    {RinseBrush, &PlayArea::tapHandle, &PlayArea::rinseBrush},
+    {CloseTapOnBrush, &PlayArea::tapHandle, &PlayArea::brushTapOff},
+    {TongueCleaning, &PlayArea::tongueCleaner, &PlayArea::pickCleaner},
+    {RinseCleaner, &PlayArea::tapHandle, &PlayArea::rinseCleaner},
+    {CloseTapOnCleaner, &PlayArea::tapHandle, &PlayArea::cleanerTapOff},
+    {Glass, &PlayArea::glass, &PlayArea::pickGlass},
+    {Shower, &PlayArea::shower, &PlayArea::pickShower},
+    {Towel, &PlayArea::towel, &PlayArea::pickTowel},
+}};
+
+const std::array<PlayArea::Carried, 7> PlayArea::carried{{
+    {CarriedBrush, &PlayArea::carryBrush, &PlayArea::brushBack},
+    {CarriedPaste, &PlayArea::carryPaste, &PlayArea::pasteBack},
+    {BrushingBrush, &PlayArea::brushTeeth, &PlayArea::releaseBrush},
+    {CarriedCleaner, &PlayArea::cleanTongue, &PlayArea::releaseCleaner},
+    {CarriedGlass, &PlayArea::carryGlass, &PlayArea::releaseGlass},
+    {CarriedShower, &PlayArea::soapFace, &PlayArea::releaseShower},
+    {CarriedTowel, &PlayArea::dryFace, &PlayArea::releaseTowel},
+}};
+
 void PlayArea::touchOnTask() {
-    auto* const awaited = [this] {
-        switch (step) {
-            case BrushToTap:
-            case Brushing: return toothBrush;
-            case OpenPaste:
-            case PasteOnBrush: return toothPaste;
-            case RinseBrush:
-            case CloseTapOnBrush:
-            case RinseCleaner:
-            case CloseTapOnCleaner: return tapHandle;
-            case TongueCleaning: return tongueCleaner;
-            case Glass: return glass;
-            case Shower: return showerRub->isDone() ? nullptr : shower;
-            case Towel: return towelRub->isDone() ? nullptr : towel;
-            default: return static_cast<Sprite*>(nullptr);
-        }
-    }();
-    if (!awaited || !touched(awaited)) return;
-    switch (step) {
-        case BrushToTap: pickBrush(); break;
-        case OpenPaste: openPaste(); break;
-        case PasteOnBrush: pickPaste(); break;
-        case Brushing: pickBrushForTeeth(); break;
-        case RinseBrush: openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop); break;
-        case CloseTapOnBrush: closeTap(toothBrush, &PlayArea::BrushCmplt); break;
-        case TongueCleaning: pickCleaner(); break;
-        case RinseCleaner: openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop); break;
-        case CloseTapOnCleaner: closeTap(tongueCleaner, &PlayArea::UliyuCmplt); break;
-        case Glass: pickGlass(); break;
-        case Shower: pickShower(); break;
-        case Towel: pickTowel(); break;
-        default: break;
-    }
+    const auto* const task = std::ranges::find(tasks, step, &Task::step);
+    if (task != tasks.end() && touched(this->*task->awaited)) (this->*task->answer)();
 }
 
 void PlayArea::moveToolHit(Vec2 point, Vec2 offset) {
     toolHit->setPosition(point + offset * m);
 }
 
+const PlayArea::Carried* PlayArea::carriedNow() const {
+    const auto* const item = std::ranges::find(carried, dragItem, &Carried::code);
+    return item == carried.end() ? nullptr : item;
+}
+
 void PlayArea::dragMoved(Vec2 point) {
-    switch (dragItem) {
-        case CarriedBrush: carryBrush(point); break;
-        case CarriedPaste: carryPaste(point); break;
-        case BrushingBrush: brushTeeth(point); break;
-        case CarriedCleaner: cleanTongue(point); break;
-        case CarriedGlass: carryGlass(point); break;
-        case CarriedShower: soapFace(point); break;
-        case CarriedTowel: dryFace(point); break;
-        default: break;
-    }
+    if (const Carried* item = carriedNow()) (this->*item->moved)(point);
 }
 
 void PlayArea::dragEnded(Vec2 /*point*/) {
-    switch (dragItem) {
-        case CarriedBrush: brushBack(); break;
-        case CarriedPaste:
-            // It jumps back to where it was held open.
-            letGo();
-            toothPaste->setScale(m * 0.6);
-            toothPaste->setRotation(-130);
-            toothPaste->setPosition(P(490, 350));
-            break;
-        case BrushingBrush: releaseBrush(); break;
-        case CarriedCleaner: releaseCleaner(); break;
-        case CarriedGlass: releaseGlass(); break;
-        case CarriedShower: releaseShower(); break;
-        case CarriedTowel: releaseTowel(); break;
-        default: break;
-    }
+    if (const Carried* item = carriedNow()) (this->*item->released)();
 }
 
 // ---- The brush goes to the basin.
@@ -341,6 +318,14 @@ void PlayArea::carryPaste(Vec2 point) {
     TouchEnable(false);
     toothPaste->run(moveTo(0.5, P(420, 288)), wait(0), call(&PlayArea::ColgateReset), wait(1.0), reward(P(390, 270)),
                     touchOn());
+}
+
+// Let go short of the brush, it jumps back to where it was held open.
+void PlayArea::pasteBack() {
+    letGo();
+    toothPaste->setScale(m * 0.6);
+    toothPaste->setRotation(-130);
+    toothPaste->setPosition(P(490, 350));
 }
 
 void PlayArea::ColgateReset() {
@@ -432,6 +417,14 @@ void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void
     runningWater.start("Shower.mp3");
 }
 
+void PlayArea::rinseBrush() {
+    openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop);
+}
+
+void PlayArea::brushTapOff() {
+    closeTap(toothBrush, &PlayArea::BrushCmplt);
+}
+
 void PlayArea::WaterStop() {
     step = CloseTapOnBrush;
     tapHint->setVisible(true);
@@ -499,6 +492,14 @@ void PlayArea::releaseCleaner() {
         cleanerHint->setVisible(true);
     }
     tongueRub->stop();
+}
+
+void PlayArea::rinseCleaner() {
+    openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop);
+}
+
+void PlayArea::cleanerTapOff() {
+    closeTap(tongueCleaner, &PlayArea::UliyuCmplt);
 }
 
 void PlayArea::UliyuDhovanuStart() {
@@ -613,7 +614,9 @@ void PlayArea::ShawerTrue() {
     shower->run(show(), moveTo(1.0, P(246, 365)));
 }
 
+// Once her face is soaped, the shower is no more to be picked.
 void PlayArea::pickShower() {
+    if (showerRub->isDone()) return;
     playSelect();
     shower->setPicture("Sawer_2.png");
     shower->stopAllActions();
@@ -659,6 +662,7 @@ void PlayArea::TowelTrue() {
 }
 
 void PlayArea::pickTowel() {
+    if (towelRub->isDone()) return;
     playSelect();
     towel->stopAllActions();
     towel->setScale(m);

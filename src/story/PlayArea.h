@@ -41,6 +41,21 @@ public:
     static constexpr int CarriedGlass = 45;
 
 private:
+    /// A task: the sprite whose touch it awaits, and what that touch does.
+    struct Task {
+        int step;
+        Sprite* PlayArea::*awaited;
+        void (PlayArea::*answer)();
+    };
+    static const std::array<Task, 12> tasks;
+    /// A thing the finger carries: what follows its moves, and what its lift does.
+    struct Carried {
+        int code;
+        void (PlayArea::*moved)(Vec2);
+        void (PlayArea::*released)();
+    };
+    static const std::array<Carried, 7> carried;
+
     void build() override;
     void buildGirl();
     void buildBasin();
@@ -63,6 +78,10 @@ private:
     void openPaste();
     void pickPaste();
     void pickBrushForTeeth();
+    void rinseBrush();
+    void brushTapOff();
+    void rinseCleaner();
+    void cleanerTapOff();
     /// The water runs, and what is rinsed rocks to and fro between two turns under it.
     void openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)());
     void closeTap(Sprite* rinsed, void (PlayArea::*then)());
@@ -74,9 +93,11 @@ private:
 
     void dragMoved(Vec2 point) override;
     void dragEnded(Vec2 point) override;
+    const Carried* carriedNow() const;
     void carryBrush(Vec2 point);
     void brushBack();
     void carryPaste(Vec2 point);
+    void pasteBack();
     void brushTeeth(Vec2 point);
     void releaseBrush();
     void cleanTongue(Vec2 point);
