@@ -1,5 +1,7 @@
 #include "story/Bathroom.h"
 
+#include <algorithm>
+
 #include "common/Motions.h"
 #include "engine/ParticleSystem.h"
 #include "story/RubRules.h"
@@ -241,8 +243,8 @@ void Bathroom::openEyes() {
     closedEyesSprite->setVisible(false);
 }
 
-Bathroom::FoamTool& Bathroom::foamTool(int tool) {
-    return foamTools.at(tool == Soap ? 0 : tool == Shampoo ? 1 : 2);
+Bathroom::FoamTool& Bathroom::foamTool(int pickStep) {
+    return *std::ranges::find(foamTools, pickStep, &FoamTool::pickStep);
 }
 
 void Bathroom::pick(int tool) {
@@ -335,67 +337,38 @@ void Bathroom::putBack(int tool) {
     if (held.rub->isDone()) {
         held.sourceHint->setVisible(false);
         step = Locked;
-        void (Bathroom::*next)() = tool == Soap      ? &Bathroom::SoapCmplt
-                                   : tool == Shampoo ? &Bathroom::ShampooCmplt
-                                                     : &Bathroom::FaceWashCmplt;
-        run(wait(0.5), call(next));
+        run(wait(0.5), [this, &held] { FoamCmplt(held); });
     } else {
         held.sourceHint->setVisible(true);
     }
     held.rub->stop();
 }
 
-void Bathroom::SoapCmplt() {
-    step = RinseBody;
-    showerHint->setVisible(true);
-}
-
-void Bathroom::ShampooCmplt() {
-    step = RinseHair;
-    showerHint->setVisible(true);
-}
-
-void Bathroom::FaceWashCmplt() {
-    step = RinseFace;
+void Bathroom::FoamCmplt(const FoamTool& tool) {
+    step = tool.rinseStep;
     showerHint->setVisible(true);
 }
 
 // The shower washes the foam away in three seconds.
 void Bathroom::rinse() {
-    const int rinsing = step;
+    const FoamTool& rinsed = *std::ranges::find(foamTools, step, &FoamTool::rinseStep);
     playSelect();
     step = Locked;
     showerHint->setVisible(false);
     shower = add<ParticleSystem>("Shawer.plist", {.at = P(850, 572), .scale = m, .z = 50});
-    const int foam = rinsing == RinseBody ? 0 : rinsing == RinseHair ? 1 : 2;
-    foamTools.at(foam).foam->run(fadeOut(3.0));
-    if (rinsing == RinseBody) BathDrop();
+    rinsed.foam->run(fadeOut(3.0));
+    if (&rinsed == &foamTools[0]) BathDrop();
     shower->run(sound("Shower.mp3"));
-    void (Bathroom::*end)() = rinsing == RinseBody   ? &Bathroom::BodyWaterComplt
-                              : rinsing == RinseHair ? &Bathroom::HairWaterComplt
-                                                     : &Bathroom::FaceWashWaterComplt;
-    run(wait(3.0), call(end));
+    run(wait(3.0), [this, &rinsed] { WaterComplt(rinsed); });
     shutEyes();
 }
 
-void Bathroom::endRinse(Vec2 burstAt, void (Bathroom::*next)()) {
+void Bathroom::WaterComplt(const FoamTool& tool) {
     playSelect();
     shower->removeFromParent();
     shower = nullptr;
-    run(wait(0), burst(P(burstAt.x, burstAt.y), "explosion_0.plist"), sound("particle.mp3"), praise(), wait(0.5),
-        call(next));
-}
-
-void Bathroom::BodyWaterComplt() {
-    endRinse({735, 288}, &Bathroom::HairWashTrue);
-}
-
-void Bathroom::HairWaterComplt() {
-    endRinse({735, 400}, &Bathroom::FaceWashTrue);
-}
-
-void Bathroom::FaceWashWaterComplt() {
-    endRinse({735, 400}, &Bathroom::BathingComplt);
+    run(wait(0), burst(P(tool.rinsedAt.x, tool.rinsedAt.y), "explosion_0.plist"), sound("particle.mp3"), praise(),
+        wait(0.5), call(tool.afterRinse));
 }
 
 void Bathroom::HairWashTrue() {
