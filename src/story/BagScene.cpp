@@ -1,5 +1,7 @@
 #include "story/BagScene.h"
 
+#include <algorithm>
+
 #include "common/Motions.h"
 
 namespace kiboo {
@@ -21,6 +23,25 @@ constexpr DragItem bagOnBack{.code = BagScene::bagCode,
                              .liftScale = 0,
                              .dropPoint = {566, 405},
                              .hintPoint = bagHint};
+
+/// Where the hint points in each step of the packing, and where the tap on the bag is then awaited.
+struct StepHint {
+    int step;
+    Vec2 hint;
+    std::optional<Vec2> bagZone{};
+};
+constexpr auto stepHints = std::to_array<StepHint>({
+    {BagScene::FetchBag, {176, 310}},
+    {BagScene::OpenBag, {544, 320}, Vec2{486, 395}},
+    {BagScene::FirstBook, {830, 178}},
+    {BagScene::FirstBook + 1, {830, 178}},
+    {BagScene::FirstBook + 2, {830, 178}},
+    {BagScene::FirstPencil, {725, 82}},
+    {BagScene::FirstPencil + 1, {613, 76}},
+    {BagScene::FirstPencil + 2, {518, 66}},
+    {BagScene::CloseBag, {430, 447}, flap},
+    {BagScene::SendBack, {649, 260}, flap},
+});
 
 constexpr std::array openFiles{"2Bag_1.png", "2Bag_2.png", "2Bag_3.png", "2Bag_4.png"};
 constexpr std::array openZ{5, 10, 11, 15};
@@ -164,29 +185,10 @@ void BagScene::HandMoveCall() {
         run(wait(0.7), call(&BagScene::HandMoveCall));
         return;
     }
-    Vec2 hint;
-    switch (step) {
-        case FetchBag: hint = {176, 310}; break;
-        case OpenBag:
-            hint = {544, 320};
-            dropZone->setPosition(P(486, 395));
-            break;
-        case FirstBook:
-        case FirstBook + 1:
-        case FirstBook + 2: hint = {830, 178}; break;
-        case FirstPencil: hint = {725, 82}; break;
-        case FirstPencil + 1: hint = {613, 76}; break;
-        case FirstPencil + 2: hint = {518, 66}; break;
-        case CloseBag:
-            hint = {430, 447};
-            dropZone->setPosition(P(flap.x, flap.y));
-            break;
-        case SendBack:
-            hint = {649, 260};
-            dropZone->setPosition(P(flap.x, flap.y));
-            break;
-        default: return;
-    }
+    const auto* const stepHint = std::ranges::find(stepHints, step, &StepHint::step);
+    if (stepHint == stepHints.end()) return;
+    if (stepHint->bagZone) dropZone->setPosition(P(stepHint->bagZone->x, stepHint->bagZone->y));
+    const Vec2 hint = stepHint->hint;
     TouchEnable(true);
     hintHand->stopAllActions();
     hintHand->setVisible(true);
