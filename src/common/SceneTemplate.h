@@ -40,12 +40,24 @@ public:
 
     void TouchEnable(bool enabled) { setTouchEnabled(enabled); }
     static void CallSound(const std::string& file) { audio().playEffect(file); }
+    /// Stops every effect that sounds, and plays this one in their place.
+    static void CallSoundAlone(const std::string& file) {
+        audio().stopAllEffects();
+        CallSound(file);
+    }
+    /// The sounds of a right tap or pick.
+    static void playSelect() { CallSoundAlone(selectSound); }
     /// Speaks the next praise of the cycle.
     void RandomSound();
     /// A burst of particles at a point of the window.
     void CallPartical(Vec2 point, const std::string& file) { addParticles(point, file, burstStyle); }
     /// The long burst of a celebration.
     void CallParticalPizaa(Vec2 point, const std::string& file) { addParticles(point, file, {.lifetime = 7.0}); }
+    /// A node stops and goes.
+    static void dismiss(Node* node) {
+        node->stopAllActions();
+        node->setVisible(false);
+    }
     /// A touched button dips and comes back.
     void PressPulse(Node* button, double factor = 0.85, Seconds each = 0.15) const;
 

@@ -9,7 +9,7 @@ void Level_1::build() {
     swingBaby->play("Idl");
     add("hichkoShadow2.png", {.at = P(532, 327), .scale = 0.86 * m, .z = 11});
     swingHitBox = add("DummyBaby.png", {.at = P(567, 325), .scale = m, .z = 200, .opacity = 0});
-    hintHand = add("Hand.png", {.at = P(246, 507), .scale = 1.2 * m, .z = 15, .hidden = true});
+    hintHand = HintHand(add(HintHand::picture, {.at = P(246, 507), .scale = 1.2 * m, .z = 15, .hidden = true}));
 }
 
 void Level_1::start() {
@@ -20,7 +20,7 @@ void Level_1::start() {
 
 void Level_1::HandMoveCall() {
     // It rests on the swing a moment before it bobs.
-    if (step == Waiting) bob(hintHand, P(697, 357), P(697, 357), P(687, 347), 0.3);
+    if (step == Waiting) hintHand.showBetween(P(697, 357), P(697, 357), P(687, 347), 0.3);
 }
 
 void Level_1::touchOnGame() {
@@ -28,7 +28,7 @@ void Level_1::touchOnGame() {
     playSelect();
     step = Swinging;
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
     swingBaby->stopAllActions();
     swingBaby->play("animation");
     CallSound("cheer_star.mp3");

@@ -29,7 +29,7 @@ private:
 
     Skeleton* swingBaby = nullptr;
     Sprite* swingHitBox = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     int step = Swinging;
 };
 

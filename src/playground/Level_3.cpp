@@ -22,7 +22,7 @@ void Level_3::build() {
     blink.emplace_back("Rope_idl_eye1.png");
     ropeEyes->run(forever(animate(0.3, blink)));
     ropeHitBox = add("DummyBaby.png", {.at = P(568, 385), .scale = m, .z = 200, .opacity = 0});
-    hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true});
+    hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true}));
 }
 
 void Level_3::start() {
@@ -34,14 +34,14 @@ void Level_3::HandMoveCall() {
     if (step != TakeRope && step != Skip) return;
     if (step == TakeRope) baby->restingPose();
     TouchEnable(true);
-    pointAt(hintHand, P(697, 393), P(687, 403), 0.2);
+    hintHand.showAt(P(697, 393), P(687, 403), 0.2);
 }
 
 void Level_3::touchOnGame() {
     if (!touched(ropeHitBox) || (step != TakeRope && step != Skip)) return;
     playSelect();
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
     if (step == TakeRope) {
         showAll({ropeFigure, ropeEyes});
         baby->setVisible(false);

@@ -26,7 +26,7 @@ private:
     Sprite* ropeFigure = nullptr;
     Sprite* ropeEyes = nullptr;
     Sprite* ropeHitBox = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     int step = Skipping;
 };
 

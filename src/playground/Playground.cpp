@@ -75,23 +75,6 @@ void PlaygroundGame::NextShow() {
     if (++playCount == frame.playsForNext) nextBtn->setVisible(true);
 }
 
-void PlaygroundGame::bob(Sprite* hand, Vec2 at, Vec2 first, Vec2 second, Seconds each) {
-    hand->stopAllActions();
-    hand->setVisible(true);
-    hand->setPosition(at);
-    hand->run(forever(show(), moveTo(each, first), moveTo(each, second)));
-}
-
-void PlaygroundGame::dismiss(Sprite* hand) {
-    hand->stopAllActions();
-    hand->setVisible(false);
-}
-
-void PlaygroundGame::playSelect() {
-    audio().stopAllEffects();
-    CallSound(selectSound);
-}
-
 PlaygroundBaby::PlaygroundBaby(SceneTemplate& scene, const Stance& stance, bool withShoes)
     : PartBaby(scene, stance), m(scene.m) {
     styleHair();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/HintHand.h"
 #include "common/PartBaby.h"
 #include "common/SceneTemplate.h"
 
@@ -51,11 +52,7 @@ protected:
     /// One more play is over; the Next button shows when it is the one that was due.
     void NextShow();
     /// The hand bobs between two points, forever.
-    static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) { bob(hand, from, to, from, each); }
-    /// The hand stands at a point and then goes to and fro between two others, forever.
-    static void bob(Sprite* hand, Vec2 at, Vec2 first, Vec2 second, Seconds each);
-    static void dismiss(Sprite* hand);
-    static void playSelect();
+    static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) { HintHand(hand).showAt(from, to, each); }
 
     PlaygroundView view;
     Sprite* nextBtn = nullptr;

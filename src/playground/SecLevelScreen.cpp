@@ -10,7 +10,7 @@ void SecLevelScreen::setUp() {
     // The slide's picture is wide and mostly sky: only the slide itself opens the game.
     slideHitBox = add("DummyBaby.png", {.at = P(272, 288), .scale = 1.35 * m, .z = 200, .opacity = 0});
     ropeBtn = add("Rope_level_3.png", {.at = P(881, 115), .scale = m, .z = 10});
-    hintHand = add("Hand1.png", {.at = swingBtn->position(), .scale = m, .z = 10, .hidden = true});
+    hintHand = HintHand(add("Hand1.png", {.at = swingBtn->position(), .scale = m, .z = 10, .hidden = true}));
 
     showInstructionBanner(*this, "Now baby playing time..", call(&SecLevelScreen::InstructionCallAfter));
     InterfaceJNI::IntertialCall();
@@ -26,8 +26,8 @@ void SecLevelScreen::InstructionCallAfter() {
     settings().set(hintSetting, nextTurns.at(turn));
 
     const Vec2 at = games.at(turn)->position();
-    hintHand->setPosition(at);
-    hintHand->run(forever(show(), moveTo(0.6, at + Vec2{60, 0}), moveTo(0.6, at)));
+    hintHand.pointAt(at, at + Vec2{60, 0}, 0.6);
+    hintHand->run(show());
 }
 
 void SecLevelScreen::TouchOnSprite() {

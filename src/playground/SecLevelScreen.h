@@ -25,7 +25,7 @@ private:
     Sprite* slideBtn = nullptr;
     Sprite* slideHitBox = nullptr;
     Sprite* ropeBtn = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     Sprite* backBtn = nullptr;
 };
 

@@ -45,8 +45,8 @@ void Baby_Bed::buildClock() {
     dimLayer = addBackground("BG_CompleteQuestion.png", 100);
     dimLayer->setOpacity(190);
     dimLayer->setVisible(false);
-    hintHand =
-        add("Indication_Hand.png", {.at = P(715, 215), .scale = m, .z = 105, .anchor = {0.75, 0.25}, .hidden = true});
+    hintHand = HintHand(
+        add("Indication_Hand.png", {.at = P(715, 215), .scale = m, .z = 105, .anchor = {0.75, 0.25}, .hidden = true}));
     hintHand->run(sway(-7, 7, 0.2));
 }
 

@@ -51,7 +51,7 @@ private:
     Sprite* blanket = nullptr;
     Sprite* alarmClock = nullptr;
     Sprite* dimLayer = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     std::array<Sprite*, 2> sleepLetters{};
     std::array<Sprite*, 4> soundIcons{};
     int32_t alarmTapped = 0;

@@ -31,7 +31,7 @@ void DressUp::build() {
     baby->sway();
     dropZone = Drag::addDropZone(*this, {3 * m, 2.5 * m});
     dropZone->setPosition(P(cupboardZone.x, cupboardZone.y));
-    drag.emplace(*this, dropZone, hintHand, targetHand);
+    drag.emplace(*this, dropZone, hintHand.get(), targetHand.get());
     preload({"Baby_dreeup_cubord1.png", "Baby_dreeup_cubord2.png", "Baby_dresup_Hair_1.png",
              "Baby_dresup_body_Dressup.png", "Baby_dresup_bodyWith_shose.png", "Baby_dresup_Lips2.png"});
 }
@@ -50,10 +50,10 @@ void DressUp::buildRoom() {
 }
 
 void DressUp::buildHints() {
-    hintHand = add("Hand.png", {.scale = 1.2 * m, .z = 3, .hidden = true});
-    pointAt(hintHand, P(246, 507), P(236, 497));
-    targetHand = add("Hand.png", {.scale = 1.2 * m, .z = 3, .rotation = 45, .hidden = true});
-    pointAt(targetHand, P(700, 600), P(690, 600));
+    hintHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 3, .hidden = true}));
+    hintHand.pointAt(*this, {246, 507});
+    targetHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 3, .rotation = 45, .hidden = true}));
+    targetHand.pointAt(P(700, 600), P(690, 600));
     add("BagChair.png", {.at = P(1017, 300), .scale = m, .z = 4});
     bagGhost =
         add("Cmplt_Bag_Empty.png", {.at = P(995, 360), .scale = 0.3 * m, .z = 5, .opacity = 130, .hidden = true});
@@ -89,7 +89,7 @@ void DressUp::tapCupboard(bool opening) {
     playSelect();
     drag->parkZone();
     step = Locked;
-    dismiss(hintHand);
+    hintHand.dismiss();
     const Vec2 reward = P(cupboardReward.x, cupboardReward.y);
     if (opening) {
         baby->stopSway();
@@ -148,7 +148,7 @@ void DressUp::dragEnded(Vec2 /*point*/) {
     if (released == PutBagOnChair) bagGhost->setVisible(false);
     if (released == CombHair && hairDone == 1) {
         step = Locked;
-        dismiss(hintHand);
+        hintHand.dismiss();
         run(wait(1.0), call(&DressUp::DressTrue));
     }
 }
@@ -183,7 +183,7 @@ void DressUp::HandMoveCall() {
         targetHand->setZ(15);
         targetHand->setVisible(false);
         targetHand->setRotation(rotation);
-        pointAt(targetHand, P(point.x, point.y), P(point.x - 10, point.y));
+        targetHand.pointAt(P(point.x, point.y), P(point.x - 10, point.y));
     };
     switch (step) {
         // At the lock of hair beside her face, over it, and low enough to be whole in a wide window.
@@ -197,7 +197,7 @@ void DressUp::HandMoveCall() {
         // Over her raised arms and hair, which would otherwise hide it.
         hintHand->setZ(15);
         hintHand->setRotation(45);
-        pointAt(hintHand, P(500, 580), P(490, 580));
+        hintHand.pointAt(P(500, 580), P(490, 580));
         hintHand->setVisible(true);
     } else {
         drag->hintAt(itemOf(step).values.hintPoint);

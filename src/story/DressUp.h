@@ -52,8 +52,8 @@ private:
     int hairDone = 0;
     Sprite* cupboard = nullptr;
     std::array<Sprite*, 4> itemSprites{};  ///< in the order of `items`
-    Sprite* hintHand = nullptr;
-    Sprite* targetHand = nullptr;
+    HintHand hintHand;
+    HintHand targetHand;
     Sprite* bagGhost = nullptr;
     Sprite* dropZone = nullptr;
     std::optional<Drag> drag;

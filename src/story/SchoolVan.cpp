@@ -44,8 +44,8 @@ constexpr SchoolGirl::Stance atSchool(double lift) {
 
 void SchoolVan::build() {
     roadBg = add("RoadBg.png", {.at = raw(1705, 320), .scale = stretched()});
-    hintHand = add("Hand.png", {.at = P(1100, 487), .scale = 1.2 * m, .z = 20, .rotation = 45});
-    hintHand->run(bob(P(1090, 487), P(1100, 487)));
+    hintHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 20, .rotation = 45}));
+    hintHand.pointAt(P(1100, 487), P(1090, 487));
     buildVan();
     girl.emplace(*this, atRoadside);
     fidget();
@@ -84,7 +84,7 @@ void SchoolVan::touchOnTask() {
         // Input stays on: the back button still answers while she stands at school.
         playSelect();
         step = Locked;
-        dismiss(hintHand);
+        hintHand.dismiss();
         babyInVan->setVisible(false);
         girl->setVisible(true);
         girl->lips->setPicture("baby_beg_Face_Lip3.png");
@@ -134,10 +134,8 @@ void SchoolVan::HandMoveCall() {
     step = GetOut;
     const Vec2 door = P(528, 419);
     hintHand->setVisible(true);
-    hintHand->stopAllActions();
-    hintHand->setPosition(door);
     hintHand->setRotation(45);
-    hintHand->run(bob(P(518, 419), door));
+    hintHand.pointAt(door, P(518, 419));
 }
 
 void SchoolVan::StopBabyAnim() {

@@ -31,7 +31,7 @@ private:
 
     Sprite* roadBg = nullptr;
     EffectId drive = 0;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     Sprite* vanBody = nullptr;
     Sprite* vanFront = nullptr;
     std::array<Sprite*, 4> vanWheels{};

@@ -65,27 +65,19 @@ void StoryScene::onGestureEnded(const Touch& touch) {
     if (dragItem != 0) dragEnded(touch.location);
 }
 
-void StoryScene::playSelect() {
-    audio().stopAllEffects();
-    CallSound(selectSound);
-}
-
-void StoryScene::acceptTap(Node* hintHand) {
+void StoryScene::acceptTap(HintHand& hintHand) {
     playSelect();
     step = Locked;
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
 }
 
-void StoryScene::pointAt(Node* hand, Vec2 point, Vec2 away, Seconds each) {
-    hand->stopAllActions();
-    hand->setPosition(point);
-    hand->run(bob(away, point, each));
-}
-
-void StoryScene::dismiss(Node* hand) {
-    hand->stopAllActions();
-    hand->setVisible(false);
+bool StoryScene::tappedNext(Node* nextButton) {
+    if (!touched(nextButton)) return false;
+    playSelect();
+    step = Locked;
+    dismiss(nextButton);
+    return true;
 }
 
 Action StoryScene::sparkle(Vec2 point, const std::string& file) {

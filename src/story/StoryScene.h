@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HintHand.h"
 #include "common/Motions.h"
 #include "common/SceneTemplate.h"
 
@@ -108,9 +109,9 @@ public:
     Action Celebration(Vec2 point);
 
     /// Puts a hint hand at a point, bobbing to `away` and back without end. It is not shown.
-    static void pointAt(Node* hand, Vec2 point, Vec2 away, Seconds each = 0.5);
-    /// A hint hand stops and goes.
-    static void dismiss(Node* hand);
+    static void pointAt(Sprite* hand, Vec2 point, Vec2 away, Seconds each = HintHand::usualEach) {
+        HintHand(hand).pointAt(point, away, each);
+    }
 
     int step = Locked;
     /// The code of what the finger carries, 0 for nothing. Set with `hold` and `letGo`.
@@ -140,10 +141,10 @@ protected:
     /// Opens the next scene, with the host calls that go with it.
     void GoNextScreen();
 
-    /// The sounds of a right tap or pick.
-    static void playSelect();
     /// A right tap: its sounds, no more input until the next task opens, and the hint goes.
-    void acceptTap(Node* hintHand);
+    void acceptTap(HintHand& hintHand);
+    /// Whether the touch is on the Next button that the scene awaits; if it is, its sound, and the button goes.
+    bool tappedNext(Node* nextButton);
 
     /// The finger of the touch that is being answered now carries `item`: its moves and its lift come to `dragMoved`
     /// and `dragEnded`, and those of other fingers do not.

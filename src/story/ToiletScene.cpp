@@ -7,7 +7,7 @@ void ToiletScene::build() {
     buildToilet();
     buildFace();
     buildBasin();
-    hintHand = add("Hand.png", {.at = P(720, 579), .scale = m * 1.3, .z = 205, .hidden = true});
+    hintHand = HintHand(add(HintHand::picture, {.at = P(720, 579), .scale = m * 1.3, .z = 205, .hidden = true}));
     preload({"SwitchOn.png", "SwitchOn1.png", "Baby_Lips2.png", "Baby_Lips3.png", "Water_nul2.png",
              "Eatting_babyFace_Eat_Lips1.png", "particle_Ganddi.plist",
              // and what comes back
@@ -75,7 +75,7 @@ void ToiletScene::buildBasin() {
 }
 
 void ToiletScene::hintAt(Vec2 point, Vec2 away) {
-    StoryScene::pointAt(hintHand, point, away);
+    hintHand.pointAt(point, away);
     hintHand->setVisible(true);
 }
 
@@ -177,7 +177,7 @@ void ToiletScene::ShowWashBasinScreen() {
 // The soap bottle slides in over her hands.
 void ToiletScene::ShowBottol() {
     step = SoapBottle;
-    StoryScene::pointAt(hintHand, Q(668, 373), Q(658, 363));
+    hintHand.pointAt(Q(668, 373), Q(658, 363));
     hintHand->run(wait(1.0), show());
     soapBottle->run(moveTo(1.0, Q(668, 272)), touchOn());
 }

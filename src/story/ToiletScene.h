@@ -80,7 +80,7 @@ private:
     Sprite* basin = nullptr;
     Sprite* tap = nullptr;
     Sprite* tapHandle = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     ParticleSystem* particle = nullptr;  ///< the running water
     LoopSound runningWater;
 };

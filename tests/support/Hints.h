@@ -5,13 +5,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/HintHand.h"
 #include "support/Play.h"
 
 namespace kiboo {
 
 /// Each hint hand's fingertip, from the middle of its picture, in its own units: "Hand.png" points down and left,
 /// "Hand1.png" up, "TraceHand.png" up and right, "Indication_Hand.png" up and left.
-inline constexpr std::array<std::pair<std::string_view, Vec2>, 4> hintTips{{{"Hand.png", {-35, -40}},
+inline constexpr std::array<std::pair<std::string_view, Vec2>, 4> hintTips{{{HintHand::picture, HintHand::fingertip},
                                                                             {"Hand1.png", {-15, 52}},
                                                                             {"TraceHand.png", {25, 15}},
                                                                             {"Indication_Hand.png", {-47.5, 35}}}};
