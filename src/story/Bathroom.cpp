@@ -357,7 +357,7 @@ void Bathroom::rinse() {
     showerHint->setVisible(false);
     shower = add<ParticleSystem>("Shawer.plist", {.at = P(850, 572), .scale = m, .z = 50});
     rinsed.foam->run(fadeOut(3.0));
-    if (&rinsed == &foamTools[0]) BathDrop();
+    if (rinsed.rinseStep == RinseBody) BathDrop();
     shower->run(sound("Shower.mp3"));
     run(wait(3.0), [this, &rinsed] { WaterComplt(rinsed); });
     shutEyes();
