@@ -72,7 +72,7 @@ void BagScene::build() {
     buildRoom();
     buildBag();
     buildGirl();
-    preload({"Hand.png", "ByeBye_Hand_1.png", "baby_beg_Face_Lip3.png"});
+    preload({HintHand::picture, "ByeBye_Hand_1.png", "baby_beg_Face_Lip3.png"});
 }
 
 void BagScene::buildRoom() {
@@ -104,10 +104,10 @@ void BagScene::buildBag() {
     fullBag = add("Cmplt_Bag_Full.png", {.at = P(slidRight.x, slidRight.y), .scale = 0.8 * m, .z = 30, .hidden = true});
     dropZone = add("Dummy_1_1.png", {.at = P(flap.x, flap.y), .scale = 2 * m, .z = 200, .opacity = 0});
     backZone = add("Dummy_1_1.png", {.at = P(2000, 2000), .scale = m, .z = 200, .opacity = 0});
-    hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true});
-    targetHand = add("Hand.png", {.at = P(709, 487), .scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true});
-    targetHand->run(bob(P(699, 487), P(709, 487)));
-    drag.emplace(*this, backZone, hintHand, targetHand);
+    hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true}));
+    targetHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true}));
+    targetHand.pointAt(P(709, 487), P(699, 487));
+    drag.emplace(*this, backZone, hintHand.get(), targetHand.get());
 }
 
 void BagScene::buildGirl() {
@@ -126,7 +126,7 @@ void BagScene::start() {
 void BagScene::tapStart() {
     playSelect();
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
 }
 
 void BagScene::setBagLayers(std::span<Sprite* const> layers, bool visible) {
@@ -162,7 +162,7 @@ void BagScene::touchOnTask() {
         // Input stays on, but nothing is awaited until she stands in the room.
         playSelect();
         step = ViewChange;
-        dismiss(hintHand);
+        hintHand.dismiss();
         setBagLayers(closedBag, false);
         setBagLayers(items, false);
         fullBag->setVisible(true);
@@ -190,10 +190,7 @@ void BagScene::HandMoveCall() {
     if (stepHint->bagZone) dropZone->setPosition(P(stepHint->bagZone->x, stepHint->bagZone->y));
     const Vec2 hint = stepHint->hint;
     TouchEnable(true);
-    hintHand->stopAllActions();
-    hintHand->setVisible(true);
-    hintHand->setPosition(P(hint.x, hint.y));
-    hintHand->run(forever(show(), moveTo(0.2, P(hint.x - 10, hint.y + 10)), moveTo(0.2, P(hint.x, hint.y))));
+    hintHand.showAt(P(hint.x, hint.y), P(hint.x - 10, hint.y + 10), 0.2);
 }
 
 void BagScene::liftItem(int index) {
@@ -228,7 +225,7 @@ void BagScene::ShowBagScreen() {
 void BagScene::ShowBagHand() {
     step = WearBag;
     TouchEnable(true);
-    hintHand->setPicture("Hand.png");
+    hintHand->setPicture(HintHand::picture);
     hintHand->setRotation(0);
     drag->hintAt(bagHint);
 }

@@ -80,8 +80,8 @@ private:
     Sprite* fullBag = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* backZone = nullptr;
-    Sprite* hintHand = nullptr;
-    Sprite* targetHand = nullptr;
+    HintHand hintHand;
+    HintHand targetHand;
     std::optional<Drag> drag;
     std::optional<SchoolGirl> girl;
     Sprite* leftArm = nullptr;

@@ -40,8 +40,8 @@ private:
         Vec2 rinsedAt;  ///< the burst when the shower has washed the foam off
         void (Bathroom::*afterRinse)();
         Sprite* tool = nullptr;
-        Sprite* sourceHint = nullptr;
-        Sprite* targetHint = nullptr;
+        HintHand sourceHint{};
+        HintHand targetHint{};
         Sprite* foam = nullptr;
         std::optional<Rub> rub{};
     };
@@ -57,7 +57,7 @@ private:
     void dragMoved(Vec2 point) override;
     void dragEnded(Vec2 point) override;
 
-    Sprite* hand(Vec2 point);
+    HintHand hand(Vec2 point);
     void shutEyes();
     void openEyes();
     /// The tool that is picked in this step, or that is carried under this code.
@@ -102,7 +102,7 @@ private:
         {ShampooHair, RinseHair, {735, 400}, &Bathroom::FaceWashTrue},
         {WashFace, RinseFace, {735, 400}, &Bathroom::BathingComplt},
     }};
-    Sprite* showerHint = nullptr;
+    HintHand showerHint;
     Sprite* showerBox = nullptr;
     ParticleSystem* bubbles = nullptr;
     ParticleSystem* shower = nullptr;
@@ -118,7 +118,7 @@ private:
     Sprite* dryOpenEyes = nullptr;
     Sprite* dryClosedEyes = nullptr;
     Sprite* rubTowel = nullptr;
-    Sprite* towelHint = nullptr;
+    HintHand towelHint;
     std::array<Sprite*, 3> wetZones{};  ///< top, centre, bottom
     std::vector<Sprite*> wetDrops;
     std::optional<Rub> towelRub;

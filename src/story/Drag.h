@@ -41,12 +41,12 @@ public:
     /// Out of every finger's reach, on every window.
     void parkZone() const { dropZone->setPosition(scene.P(2000, 2000)); }
     /// Bobs the hint hand at a design point, shown.
-    void hintAt(Vec2 point) const;
+    void hintAt(Vec2 point);
 
     Sprite* item() const { return held; }
     Sprite* const dropZone;
-    Sprite* const hintHand;
-    Sprite* const targetHand;
+    HintHand hintHand;
+    HintHand targetHand;
 
 private:
     StoryScene& scene;

@@ -44,17 +44,18 @@ void PlayArea::build() {
     buildBubbles();
     buildHitBoxes();
 
-    teethRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
+    teethRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}},
+                     mouthHint.get());
     tongueRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
-                      mouthHint);
+                      mouthHint.get());
     // Bubble 1 leads the soaping and bubble 0 the drying; the others follow the lead.
     const std::vector<Node*> soapFollowers{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
                                            foamBubbles[5], foamBubbles[6], foamBubbles[7]};
     const std::vector<Node*> dryFollowers(foamBubbles.begin() + 1, foamBubbles.end());
     showerRub.emplace(*this, rubs::showering,
-                      std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}}, faceHint);
+                      std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}}, faceHint.get());
     towelRub.emplace(*this, rubs::drying, std::vector<RubZone>{{babyFace, foamBubbles[0], dryFollowers, P(569, 423)}},
-                     faceHint);
+                     faceHint.get());
 
     preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",
              "Baby_Teeth4.png", "Baby_Teeth5.png", "Baby_Teeth6.png", "Sawer_2.png",
@@ -119,25 +120,19 @@ void PlayArea::buildDrink() {
     glassWater = glassAtMouth->add("Water_glass3.png", {.at = {35, 50}});
 }
 
-Sprite* PlayArea::addHint(Vec2 point, int z) {
-    Sprite* hint = add("Hand.png", {.at = P(point.x, point.y), .scale = m, .z = z, .hidden = true});
-    hint->run(bob(P(point.x - 10, point.y - 10), P(point.x, point.y)));
-    return hint;
-}
-
 // Each hint bobs where it stands from the start, and is only shown and hidden.
 void PlayArea::buildHints() {
-    mouthHint = addHint({625, 460}, 15);
-    faceHint = addHint({725, 560}, 16);
-    tapHint = addHint({506, 200}, 61);
-    cleanerHint = addHint({1093, 393}, 15);
-    glassHint = addHint({1060, 307}, 15);
-    glassMouthHint = addHint({655, 435}, 60);
-    pasteHint = addHint({264, 282}, 51);
-    brushHint = addHint({989, 389}, 15);
-    basinHint = addHint({580, 284}, 51);
-    pasteDragHint = add("Hand.png", {.at = P(450, 325), .scale = m, .z = 15, .hidden = true});
-    pasteDragHint->run(bob(P(400, 325), P(450, 325)));
+    mouthHint = HintHand::standing(*this, {625, 460}, m, 15);
+    faceHint = HintHand::standing(*this, {725, 560}, m, 16);
+    tapHint = HintHand::standing(*this, {506, 200}, m, 61);
+    cleanerHint = HintHand::standing(*this, {1093, 393}, m, 15);
+    glassHint = HintHand::standing(*this, {1060, 307}, m, 15);
+    glassMouthHint = HintHand::standing(*this, {655, 435}, m, 60);
+    pasteHint = HintHand::standing(*this, {264, 282}, m, 51);
+    brushHint = HintHand::standing(*this, {989, 389}, m, 15);
+    basinHint = HintHand::standing(*this, {580, 284}, m, 51);
+    pasteDragHint = HintHand(add(HintHand::picture, {.scale = m, .z = 15, .hidden = true}));
+    pasteDragHint.pointAt(P(450, 325), P(400, 325));
 }
 
 void PlayArea::buildBubbles() {
@@ -372,7 +367,7 @@ void PlayArea::releaseBrush() {
     toothBrush->setPicture("Brush_1.png");
     if (teethRub->isDone()) {
         step = Locked;
-        hideAll({brushPaste, basinHint});
+        hideAll({brushPaste, basinHint.get()});
         scheduleOnce(0, call(&PlayArea::Stop_BabyAnim));
         toothBrush->setZ(55);
         toothBrush->run(scaleTo(0.2, m * 0.5));
@@ -381,7 +376,7 @@ void PlayArea::releaseBrush() {
     } else {
         toothBrush->run(scaleTo(0.2, m * 0.7));
         toothBrush->setPosition(P(550, 245));
-        showAll({brushPaste, basinHint});
+        showAll({brushPaste, basinHint.get()});
         scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
     }
     teethRub->stop();
@@ -436,7 +431,7 @@ void PlayArea::closeTap(Sprite* rinsed, void (PlayArea::*then)()) {
     step = Locked;
     rinsed->stopAllActions();
     tapHandle->setPicture("Water_nul1.png");
-    hideAll({tapHint, waterStream});
+    hideAll({tapHint.get(), waterStream});
     run(sparkle(P(629, 162)));
     scheduleOnce(1.0, call(then));
 }
@@ -572,7 +567,7 @@ void PlayArea::releaseGlass() {
     letGo();
     glassMouthHint->setVisible(false);
     glass->setPosition(P(1010, 190));
-    StoryScene::pointAt(glassHint, P(1060, 307), P(1050, 297));
+    glassHint.pointAt(*this, {1060, 307});
     glassHint->setVisible(true);
     toolHit->setScale({2 * m, 1.5 * m});
 }

@@ -64,7 +64,6 @@ private:
     void buildHints();
     void buildBubbles();
     void buildHitBoxes();
-    Sprite* addHint(Vec2 point, int z);
     /// Beyond the window's left edge, however wide, at the height of a design point: where the shower and the towel
     /// wait for their turn.
     Vec2 offLeft(double y) const { return {raw(-246, y).x, P(-246, y).y}; }
@@ -168,16 +167,16 @@ private:
     Sprite* tongueOverlay = nullptr;
     Sprite* teethOverlay = nullptr;
 
-    Sprite* mouthHint = nullptr;
-    Sprite* faceHint = nullptr;
-    Sprite* tapHint = nullptr;
-    Sprite* cleanerHint = nullptr;
-    Sprite* glassHint = nullptr;
-    Sprite* glassMouthHint = nullptr;
-    Sprite* pasteHint = nullptr;
-    Sprite* brushHint = nullptr;
-    Sprite* basinHint = nullptr;
-    Sprite* pasteDragHint = nullptr;
+    HintHand mouthHint;
+    HintHand faceHint;
+    HintHand tapHint;
+    HintHand cleanerHint;
+    HintHand glassHint;
+    HintHand glassMouthHint;
+    HintHand pasteHint;
+    HintHand brushHint;
+    HintHand basinHint;
+    HintHand pasteDragHint;
 
     std::optional<Rub> teethRub;
     std::optional<Rub> tongueRub;
