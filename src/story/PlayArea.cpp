@@ -609,16 +609,38 @@ void PlayArea::ShawerTrue() {
     shower->run(show(), moveTo(1.0, P(246, 365)));
 }
 
+// The shower and the towel are held still, at a scale of their own, while she shuts her eyes.
+void PlayArea::pickFaceTool(Sprite* tool, double heldScale, int code) {
+    playSelect();
+    tool->stopAllActions();
+    tool->setScale(m * heldScale);
+    faceHint->setVisible(true);
+    closeEyes(true);
+    hold(code);
+}
+
+// Let go, the tool is back beside her, pulsing again until her face is done; then `done` follows.
+void PlayArea::releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)()) {
+    letGo();
+    tool->setPosition(P(rest.x, rest.y));
+    if (rub.isDone()) {
+        step = Locked;
+        TouchEnable(false);
+        tool->stopAllActions();
+        scheduleOnce(0.5, call(done));
+    } else {
+        tool->run(pulse(m * pulseScale, m, 0.5));
+    }
+    faceHint->setVisible(false);
+    closeEyes(false);
+    rub.stop();
+}
+
 // Once her face is soaped, the shower is no more to be picked.
 void PlayArea::pickShower() {
     if (showerRub->isDone()) return;
-    playSelect();
     shower->setPicture("Sawer_2.png");
-    shower->stopAllActions();
-    shower->setScale(m * 1.1);
-    faceHint->setVisible(true);
-    closeEyes(true);
-    hold(CarriedShower);
+    pickFaceTool(shower, 1.1, CarriedShower);
 }
 
 // Bubbles gather on her face under the spray.
@@ -630,21 +652,9 @@ void PlayArea::soapFace(Vec2 point) {
 }
 
 void PlayArea::releaseShower() {
-    letGo();
     showerParticle->setPosition(P(off.x, off.y));
     shower->setPicture("Sawer_1.png");
-    shower->setPosition(P(246, 365));
-    if (showerRub->isDone()) {
-        step = Locked;
-        TouchEnable(false);
-        shower->stopAllActions();
-        scheduleOnce(0.5, call(&PlayArea::DropShowCmplt));
-    } else {
-        shower->run(pulse(m * 1.1, m, 0.5));
-    }
-    faceHint->setVisible(false);
-    closeEyes(false);
-    showerRub->stop();
+    releaseFaceTool(shower, *showerRub, {246, 365}, 1.1, &PlayArea::DropShowCmplt);
 }
 
 void PlayArea::DropShowCmplt() {
@@ -657,13 +667,7 @@ void PlayArea::TowelTrue() {
 }
 
 void PlayArea::pickTowel() {
-    if (towelRub->isDone()) return;
-    playSelect();
-    towel->stopAllActions();
-    towel->setScale(m);
-    faceHint->setVisible(true);
-    closeEyes(true);
-    hold(CarriedTowel);
+    if (!towelRub->isDone()) pickFaceTool(towel, 1.0, CarriedTowel);
 }
 
 void PlayArea::dryFace(Vec2 point) {
@@ -673,19 +677,7 @@ void PlayArea::dryFace(Vec2 point) {
 }
 
 void PlayArea::releaseTowel() {
-    letGo();
-    towel->setPosition(P(246, 400));
-    if (towelRub->isDone()) {
-        step = Locked;
-        TouchEnable(false);
-        towel->stopAllActions();
-        scheduleOnce(0.5, call(&PlayArea::DropHideCmplt));
-    } else {
-        towel->run(pulse(m * 0.9, m, 0.5));
-    }
-    faceHint->setVisible(false);
-    closeEyes(false);
-    towelRub->stop();
+    releaseFaceTool(towel, *towelRub, {246, 400}, 0.9, &PlayArea::DropHideCmplt);
 }
 
 // Clean and dry, she smiles; confetti, and on to the bath.

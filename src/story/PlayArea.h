@@ -86,6 +86,8 @@ private:
     void closeTap(Sprite* rinsed, void (PlayArea::*then)());
     void pickCleaner();
     void pickGlass();
+    void pickFaceTool(Sprite* tool, double heldScale, int code);
+    void releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)());
     void pickShower();
     void pickTowel();
     void closeEyes(bool closed);
