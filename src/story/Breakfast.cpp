@@ -240,20 +240,21 @@ void Breakfast::LipChange_2() {
     lips->setPicture(eatingLips);
 }
 
+// A piece is eaten: the plate's hint shows again while it has more, and then the next plate's, in the next step.
+void Breakfast::plateEaten(std::span<Food> plate, HintHand hand, int nextStep, HintHand nextHand) {
+    hand->setVisible(true);
+    if (nextOf(plate)) return;
+    step = nextStep;
+    hand.dismiss();
+    nextHand->setVisible(true);
+}
+
 void Breakfast::FruiteCmplt() {
-    fruitHand->setVisible(true);
-    if (nextOf(fruits)) return;
-    step = EatSandwich;
-    fruitHand.dismiss();
-    jamHand->setVisible(true);
+    plateEaten(fruits, fruitHand, EatSandwich, jamHand);
 }
 
 void Breakfast::SandwichCmplt() {
-    jamHand->setVisible(true);
-    if (nextOf(sandwiches)) return;
-    step = DrinkMilk;
-    jamHand.dismiss();
-    milkHand->setVisible(true);
+    plateEaten(sandwiches, jamHand, DrinkMilk, milkHand);
 }
 
 void Breakfast::MilkCmplt() {

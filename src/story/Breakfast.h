@@ -42,6 +42,7 @@ private:
     void drink(Food& glass);
     void putBack(Food& food);
     void fidget();
+    void plateEaten(std::span<Food> plate, HintHand hand, int nextStep, HintHand nextHand);
 
     void ChangeAnim();
     void FruiteCmplt();
