@@ -27,6 +27,10 @@ constexpr size_t growsInPlace = 3;
 /// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
+/// Where the brush and the tongue cleaner stand in their holder.
+constexpr Vec2 brushInStand{985, 246};
+constexpr Vec2 cleanerInStand{1033, 262};
+
 /// The tongue cleaner's loop, from its middle: the cleaner is carried by it, so that it is where the finger is.
 constexpr Vec2 cleanerLoop{0, 60};
 
@@ -105,9 +109,10 @@ void PlayArea::buildBasin() {
 
 void PlayArea::buildTools() {
     standBack = add("Brush_stand1.png", {.at = P(1010, 190), .scale = m, .z = 51});
-    toothBrush = add("Brush_1.png", {.at = P(985, 246), .scale = m * 0.4, .z = 52, .rotation = 65});
+    toothBrush =
+        add("Brush_1.png", {.at = P(brushInStand.x, brushInStand.y), .scale = m * 0.4, .z = 52, .rotation = 65});
     brushPaste = toothBrush->add("Brush_3.png", {.at = {60, 90}, .z = 6, .opacity = 0, .flipped = true});
-    tongueCleaner = add("Brush_4.png", {.at = P(1033, 262), .scale = m, .z = 52});
+    tongueCleaner = add("Brush_4.png", {.at = P(cleanerInStand.x, cleanerInStand.y), .scale = m, .z = 52});
     standFront = add("Brush_stand2.png", {.at = P(1010, 190), .scale = m, .z = 55});
     toothPaste =
         add("Toothpaste1.png", {.at = P(245, 210), .scale = m * 0.5, .z = 51, .anchor = {0.5, 0.9}, .rotation = 65});
@@ -270,7 +275,7 @@ void PlayArea::brushBack() {
     toothBrush->setZ(52);
     toothBrush->run(scaleTo(0.1, m * 0.4));
     toothBrush->run(rotateTo(0.2, 65));
-    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), touchOn());
+    toothBrush->run(intoStand(brushInStand), touchOn());
 }
 
 void PlayArea::ColgateTure() {
@@ -399,6 +404,11 @@ void PlayArea::LipsChange() {
     mouth->setPicture("Baby_Teeth3.png");
 }
 
+// It rises from wherever it is to above its place in the holder, and drops in.
+Action PlayArea::intoStand(Vec2 place) {
+    return sequence(moveTo(0.2, P(place.x, 350)), wait(0.2), moveTo(0.2, P(place.x, place.y)));
+}
+
 // ---- Rinsing under the tap, for the brush and then the cleaner.
 
 void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)()) {
@@ -442,9 +452,8 @@ void PlayArea::BrushCmplt() {
     toothBrush->setZ(52);
     toothBrush->run(scaleTo(0.1, m * 0.4));
     toothBrush->run(rotateTo(0.2, 65));
-    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), wait(0.5),
-                    sparkle(P(977, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::UliyuTrue),
-                    touchOn());
+    toothBrush->run(intoStand(brushInStand), wait(0.5), sparkle(P(977, 256), "explosion_0.plist"), wait(1.0), praise(),
+                    call(&PlayArea::UliyuTrue), touchOn());
 }
 
 void PlayArea::UliyuTrue() {
@@ -475,7 +484,7 @@ void PlayArea::releaseCleaner() {
     mouthHint->setVisible(false);
     mouth->setPicture("Baby_Teeth3.png");
     tongueCleaner->setZ(52);
-    tongueCleaner->setPosition(P(1033, 262));
+    tongueCleaner->setPosition(P(cleanerInStand.x, cleanerInStand.y));
     if (tongueRub->isDone()) {
         step = Locked;
         cleanerHint->setVisible(false);
@@ -510,9 +519,8 @@ void PlayArea::UliyuDhovanuStop() {
 void PlayArea::UliyuCmplt() {
     tongueCleaner->setZ(52);
     tongueCleaner->run(rotateTo(0.2, 0));
-    tongueCleaner->run(moveTo(0.2, P(1033, 350)), wait(0.2), moveTo(0.2, P(1033, 262)), wait(0.5),
-                       sparkle(P(1000, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::HideBrushUliyu),
-                       touchOn());
+    tongueCleaner->run(intoStand(cleanerInStand), wait(0.5), sparkle(P(1000, 256), "explosion_0.plist"), wait(1.0),
+                       praise(), call(&PlayArea::HideBrushUliyu), touchOn());
 }
 
 // ---- A drink of water, and a gargle.
@@ -520,8 +528,10 @@ void PlayArea::UliyuCmplt() {
 // The brush set slides away and a glass of water comes in.
 void PlayArea::HideBrushUliyu() {
     step = Glass;
-    const std::array<std::pair<Sprite*, Vec2>, 4> going{
-        {{standBack, {1010, 190}}, {standFront, {1010, 190}}, {toothBrush, {985, 246}}, {tongueCleaner, {1033, 262}}}};
+    const std::array<std::pair<Sprite*, Vec2>, 4> going{{{standBack, {1010, 190}},
+                                                         {standFront, {1010, 190}},
+                                                         {toothBrush, brushInStand},
+                                                         {tongueCleaner, cleanerInStand}}};
     for (const auto& [sprite, home] : going) {
         sprite->setPosition(P(home.x, home.y));
         sprite->run(moveTo(0.5, P(home.x + 600, home.y)));

@@ -91,6 +91,7 @@ private:
     void pickShower();
     void pickTowel();
     void closeEyes(bool closed);
+    Action intoStand(Vec2 place);
 
     void dragMoved(Vec2 point) override;
     void dragEnded(Vec2 point) override;
