@@ -19,7 +19,7 @@ void Level_2::build() {
     preload(PlaygroundBaby::pictures());
     slideTopHitBox = add("DummyBaby.png", {.at = P(480, 480), .scale = 0.4 * m, .z = 200, .opacity = 0});
     dragProxy = add("Dummy_1_1.png", {.at = P(parked.x, parked.y), .scale = 2 * m, .z = 200, .opacity = 0});
-    hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 15, .rotation = -20, .hidden = true});
+    hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 15, .rotation = -20, .hidden = true}));
 }
 
 void Level_2::start() {
@@ -37,21 +37,21 @@ void Level_2::HandMoveCall() {
         hintHand->setPosition(P(316, 321));
         hintHand->run(forever(show(), jumpTo(1.5, P(516, 389), 100), placeAt(P(316, 321))));
     } else if (step == SlideDown) {
-        pointAt(hintHand, P(564, 455), P(554, 465), 0.2);
+        hintHand.showAt(P(564, 455), P(554, 465), 0.2);
     }
 }
 
 void Level_2::touchOnGame() {
     if (step == CarryUp && (touched(baby->face) || touched(baby->bodyLayer))) {
         playSelect();
-        dismiss(hintHand);
+        hintHand.dismiss();
         dragging = true;
         holdGesture();
     } else if (step == SlideDown && touched(slideTopHitBox)) {
         playSelect();
         step = Sliding;
         TouchEnable(false);
-        dismiss(hintHand);
+        hintHand.dismiss();
         slideBaby->stopAllActions();
         slideBaby->play("animation");
         CallSound("cheer_star.mp3");

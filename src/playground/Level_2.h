@@ -35,7 +35,7 @@ private:
     Skeleton* slideBaby = nullptr;
     Sprite* slideTopHitBox = nullptr;
     Sprite* dragProxy = nullptr;
-    Sprite* hintHand = nullptr;
+    HintHand hintHand;
     int step = Sliding;
     bool dragging = false;  ///< `dragItem`: a finger carries her
 };

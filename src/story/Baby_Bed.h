@@ -9,7 +9,7 @@ namespace kiboo {
 /// The girl sleeps; an alarm clock rings; the child taps the clock, then the blanket, and she wakes and sits up.
 class Baby_Bed final : public StoryScene {
 public:
-    Baby_Bed() : StoryScene(storyFrame("Baby_Bed")) {}
+    Baby_Bed() : StoryScene(storyFrame<Baby_Bed>) {}
 
     static constexpr int Alarm = 1;
     static constexpr int Blanket = 2;

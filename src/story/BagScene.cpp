@@ -1,5 +1,7 @@
 #include "story/BagScene.h"
 
+#include <algorithm>
+
 #include "common/Motions.h"
 
 namespace kiboo {
@@ -21,6 +23,25 @@ constexpr DragItem bagOnBack{.code = BagScene::bagCode,
                              .liftScale = 0,
                              .dropPoint = {566, 405},
                              .hintPoint = bagHint};
+
+/// Where the hint points in each step of the packing, and where the tap on the bag is then awaited.
+struct StepHint {
+    int step;
+    Vec2 hint;
+    std::optional<Vec2> bagZone{};
+};
+constexpr auto stepHints = std::to_array<StepHint>({
+    {BagScene::FetchBag, {176, 310}},
+    {BagScene::OpenBag, {544, 320}, Vec2{486, 395}},
+    {BagScene::FirstBook, {830, 178}},
+    {BagScene::FirstBook + 1, {830, 178}},
+    {BagScene::FirstBook + 2, {830, 178}},
+    {BagScene::FirstPencil, {725, 82}},
+    {BagScene::FirstPencil + 1, {613, 76}},
+    {BagScene::FirstPencil + 2, {518, 66}},
+    {BagScene::CloseBag, {430, 447}, flap},
+    {BagScene::SendBack, {649, 260}, flap},
+});
 
 constexpr std::array openFiles{"2Bag_1.png", "2Bag_2.png", "2Bag_3.png", "2Bag_4.png"};
 constexpr std::array openZ{5, 10, 11, 15};
@@ -51,7 +72,7 @@ void BagScene::build() {
     buildRoom();
     buildBag();
     buildGirl();
-    preload({"Hand.png", "ByeBye_Hand_1.png", "baby_beg_Face_Lip3.png"});
+    preload({HintHand::picture, "ByeBye_Hand_1.png", "baby_beg_Face_Lip3.png"});
 }
 
 void BagScene::buildRoom() {
@@ -83,10 +104,10 @@ void BagScene::buildBag() {
     fullBag = add("Cmplt_Bag_Full.png", {.at = P(slidRight.x, slidRight.y), .scale = 0.8 * m, .z = 30, .hidden = true});
     dropZone = add("Dummy_1_1.png", {.at = P(flap.x, flap.y), .scale = 2 * m, .z = 200, .opacity = 0});
     backZone = add("Dummy_1_1.png", {.at = P(2000, 2000), .scale = m, .z = 200, .opacity = 0});
-    hintHand = add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true});
-    targetHand = add("Hand.png", {.at = P(709, 487), .scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true});
-    targetHand->run(bob(P(699, 487), P(709, 487)));
-    drag.emplace(*this, backZone, hintHand, targetHand);
+    hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true}));
+    targetHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true}));
+    targetHand.pointAt(P(709, 487), P(699, 487));
+    drag.emplace(*this, backZone, hintHand.get(), targetHand.get());
 }
 
 void BagScene::buildGirl() {
@@ -105,7 +126,7 @@ void BagScene::start() {
 void BagScene::tapStart() {
     playSelect();
     TouchEnable(false);
-    dismiss(hintHand);
+    hintHand.dismiss();
 }
 
 void BagScene::setBagLayers(std::span<Sprite* const> layers, bool visible) {
@@ -141,7 +162,7 @@ void BagScene::touchOnTask() {
         // Input stays on, but nothing is awaited until she stands in the room.
         playSelect();
         step = ViewChange;
-        dismiss(hintHand);
+        hintHand.dismiss();
         setBagLayers(closedBag, false);
         setBagLayers(items, false);
         fullBag->setVisible(true);
@@ -164,34 +185,12 @@ void BagScene::HandMoveCall() {
         run(wait(0.7), call(&BagScene::HandMoveCall));
         return;
     }
-    Vec2 hint;
-    switch (step) {
-        case FetchBag: hint = {176, 310}; break;
-        case OpenBag:
-            hint = {544, 320};
-            dropZone->setPosition(P(486, 395));
-            break;
-        case FirstBook:
-        case FirstBook + 1:
-        case FirstBook + 2: hint = {830, 178}; break;
-        case FirstPencil: hint = {725, 82}; break;
-        case FirstPencil + 1: hint = {613, 76}; break;
-        case FirstPencil + 2: hint = {518, 66}; break;
-        case CloseBag:
-            hint = {430, 447};
-            dropZone->setPosition(P(flap.x, flap.y));
-            break;
-        case SendBack:
-            hint = {649, 260};
-            dropZone->setPosition(P(flap.x, flap.y));
-            break;
-        default: return;
-    }
+    const auto* const stepHint = std::ranges::find(stepHints, step, &StepHint::step);
+    if (stepHint == stepHints.end()) return;
+    if (stepHint->bagZone) dropZone->setPosition(P(stepHint->bagZone->x, stepHint->bagZone->y));
+    const Vec2 hint = stepHint->hint;
     TouchEnable(true);
-    hintHand->stopAllActions();
-    hintHand->setVisible(true);
-    hintHand->setPosition(P(hint.x, hint.y));
-    hintHand->run(forever(show(), moveTo(0.2, P(hint.x - 10, hint.y + 10)), moveTo(0.2, P(hint.x, hint.y))));
+    hintHand.showAt(P(hint.x, hint.y), P(hint.x - 10, hint.y + 10), 0.2);
 }
 
 void BagScene::liftItem(int index) {
@@ -226,7 +225,7 @@ void BagScene::ShowBagScreen() {
 void BagScene::ShowBagHand() {
     step = WearBag;
     TouchEnable(true);
-    hintHand->setPicture("Hand.png");
+    hintHand->setPicture(HintHand::picture);
     hintHand->setRotation(0);
     drag->hintAt(bagHint);
 }

@@ -13,7 +13,7 @@ namespace kiboo {
 /// back to the chair, and then onto her back.
 class BagScene final : public StoryScene {
 public:
-    BagScene() : StoryScene(storyFrame("BagScene")) {}
+    BagScene() : StoryScene(storyFrame<BagScene>) {}
 
     // The bag waits on the chair in the same step that ends the scene: both are 100.
     enum Step {
@@ -80,8 +80,8 @@ private:
     Sprite* fullBag = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* backZone = nullptr;
-    Sprite* hintHand = nullptr;
-    Sprite* targetHand = nullptr;
+    HintHand hintHand;
+    HintHand targetHand;
     std::optional<Drag> drag;
     std::optional<SchoolGirl> girl;
     Sprite* leftArm = nullptr;

@@ -1,5 +1,7 @@
 #include "story/Bathroom.h"
 
+#include <algorithm>
+
 #include "common/Motions.h"
 #include "engine/ParticleSystem.h"
 #include "story/RubRules.h"
@@ -139,10 +141,8 @@ void Bathroom::buildBabyInTub() {
     foamTools[1].foam = foam("Hair_sampoo.png", {729, 427});
 }
 
-Sprite* Bathroom::hand(Vec2 point) {
-    Sprite* hint = add("Hand.png", {.at = P(point.x, point.y), .scale = 1.2 * m, .z = 11, .hidden = true});
-    hint->run(bob(P(point.x - 10, point.y - 10), P(point.x, point.y)));
-    return hint;
+HintHand Bathroom::hand(Vec2 point) {
+    return HintHand::standing(*this, point, 1.2 * m, 11);
 }
 
 void Bathroom::buildHints() {
@@ -162,7 +162,7 @@ void Bathroom::buildHints() {
         FoamTool& tool = foamTools.at(index);
         const Vec2 reward = P(rewardPoints.at(index).x, rewardPoints.at(index).y);
         tool.rub.emplace(*this, rubs::bathFoam, std::vector<RubZone>{{tool.foam, tool.foam, {}, reward}},
-                         tool.targetHint);
+                         tool.targetHint.get());
     }
 }
 
@@ -178,8 +178,8 @@ void Bathroom::buildDryingSet() {
     dryOpenEyes = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryClosedEyes = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});
     rubTowel = add("Bath_Towal1.png", {.at = P(towelAway.x, towelAway.y), .scale = 0.8 * m, .z = 16});
-    towelHint = add("Hand.png", {.at = P(180, 390), .scale = 1.2 * m, .z = 15, .hidden = true});
-    towelHint->run(forever(moveTo(0.5, P(430, 500)), moveTo(0.5, P(180, 390))));
+    towelHint = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 15, .hidden = true}));
+    towelHint.pointAt(P(180, 390), P(430, 500));
     for (size_t index = 0; index < wetZones.size(); ++index) {
         const WetZone& zone = wetZoneTable.at(index);
         wetZones.at(index) = add(zone.file, {.at = P(zone.point, zone.tablet), .scale = m, .z = 17, .hidden = true});
@@ -210,12 +210,7 @@ void Bathroom::touchOnTask() {
             if (touched(showerBox)) rinse();
             break;
         case TapNext:
-            if (touched(nextArrow)) {
-                playSelect();
-                step = Locked;
-                dismiss(nextArrow);
-                ScreenChange();
-            }
+            if (tappedNext(nextArrow)) ScreenChange();
             break;
         case RubDry:
             if (touched(rubTowel)) pickTowel();
@@ -241,8 +236,8 @@ void Bathroom::openEyes() {
     closedEyesSprite->setVisible(false);
 }
 
-Bathroom::FoamTool& Bathroom::foamTool(int tool) {
-    return foamTools.at(tool == Soap ? 0 : tool == Shampoo ? 1 : 2);
+Bathroom::FoamTool& Bathroom::foamTool(int pickStep) {
+    return *std::ranges::find(foamTools, pickStep, &FoamTool::pickStep);
 }
 
 void Bathroom::pick(int tool) {
@@ -295,11 +290,10 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
             dryClosedEyes->setVisible(false);
             rubTowel->setPosition(P(towelRest.x, towelRest.y));
             if (towelRub->isDone()) {
-                dismiss(towelHint);
+                towelHint.dismiss();
                 step = Locked;
-                rubTowel->run(wait(0.5), burst(P(towelRest.x, towelRest.y), "explosion_0.plist"), sound("particle.mp3"),
-                              praise(), wait(1.5), moveTo(0.5, P(towelAway.x, towelAway.y)), hide(), wait(0.5),
-                              call(&Bathroom::DropCmplt));
+                rubTowel->run(wait(0.5), reward(P(towelRest.x, towelRest.y), "explosion_0.plist"), wait(1.5),
+                              moveTo(0.5, P(towelAway.x, towelAway.y)), hide(), wait(0.5), call(&Bathroom::DropCmplt));
             } else {
                 aimTowelHint();
                 towelHint->setVisible(true);
@@ -335,67 +329,37 @@ void Bathroom::putBack(int tool) {
     if (held.rub->isDone()) {
         held.sourceHint->setVisible(false);
         step = Locked;
-        void (Bathroom::*next)() = tool == Soap      ? &Bathroom::SoapCmplt
-                                   : tool == Shampoo ? &Bathroom::ShampooCmplt
-                                                     : &Bathroom::FaceWashCmplt;
-        run(wait(0.5), call(next));
+        run(wait(0.5), [this, &held] { FoamCmplt(held); });
     } else {
         held.sourceHint->setVisible(true);
     }
     held.rub->stop();
 }
 
-void Bathroom::SoapCmplt() {
-    step = RinseBody;
-    showerHint->setVisible(true);
-}
-
-void Bathroom::ShampooCmplt() {
-    step = RinseHair;
-    showerHint->setVisible(true);
-}
-
-void Bathroom::FaceWashCmplt() {
-    step = RinseFace;
+void Bathroom::FoamCmplt(const FoamTool& tool) {
+    step = tool.rinseStep;
     showerHint->setVisible(true);
 }
 
 // The shower washes the foam away in three seconds.
 void Bathroom::rinse() {
-    const int rinsing = step;
+    const FoamTool& rinsed = *std::ranges::find(foamTools, step, &FoamTool::rinseStep);
     playSelect();
     step = Locked;
     showerHint->setVisible(false);
     shower = add<ParticleSystem>("Shawer.plist", {.at = P(850, 572), .scale = m, .z = 50});
-    const int foam = rinsing == RinseBody ? 0 : rinsing == RinseHair ? 1 : 2;
-    foamTools.at(foam).foam->run(fadeOut(3.0));
-    if (rinsing == RinseBody) BathDrop();
+    rinsed.foam->run(fadeOut(3.0));
+    if (rinsed.rinseStep == RinseBody) BathDrop();
     shower->run(sound("Shower.mp3"));
-    void (Bathroom::*end)() = rinsing == RinseBody   ? &Bathroom::BodyWaterComplt
-                              : rinsing == RinseHair ? &Bathroom::HairWaterComplt
-                                                     : &Bathroom::FaceWashWaterComplt;
-    run(wait(3.0), call(end));
+    run(wait(3.0), [this, &rinsed] { WaterComplt(rinsed); });
     shutEyes();
 }
 
-void Bathroom::endRinse(Vec2 burstAt, void (Bathroom::*next)()) {
+void Bathroom::WaterComplt(const FoamTool& tool) {
     playSelect();
     shower->removeFromParent();
     shower = nullptr;
-    run(wait(0), burst(P(burstAt.x, burstAt.y), "explosion_0.plist"), sound("particle.mp3"), praise(), wait(0.5),
-        call(next));
-}
-
-void Bathroom::BodyWaterComplt() {
-    endRinse({735, 288}, &Bathroom::HairWashTrue);
-}
-
-void Bathroom::HairWaterComplt() {
-    endRinse({735, 400}, &Bathroom::FaceWashTrue);
-}
-
-void Bathroom::FaceWashWaterComplt() {
-    endRinse({735, 400}, &Bathroom::BathingComplt);
+    run(wait(0), reward(P(tool.rinsedAt.x, tool.rinsedAt.y), "explosion_0.plist"), wait(0.5), call(tool.afterRinse));
 }
 
 void Bathroom::HairWashTrue() {
@@ -494,11 +458,8 @@ void Bathroom::aimTowelHint() {
     for (size_t index = 0; index < wetZones.size(); ++index) {
         const RubZone& zone = towelRub->zone(index);
         if (zone.done) continue;
-        // "Hand.png" points down and left: its finger is 35 units left of and 40 below its middle.
-        const Vec2 end = zone.rewardPoint + Vec2{35, 40} * (1.2 * m);
-        towelHint->stopAllActions();
-        towelHint->setPosition(P(180, 390));
-        towelHint->run(forever(moveTo(0.5, end), moveTo(0.5, P(180, 390))));
+        const Vec2 end = zone.rewardPoint - HintHand::fingertip * (1.2 * m);
+        towelHint.pointAt(P(180, 390), end);
         return;
     }
 }
@@ -515,10 +476,8 @@ void Bathroom::pickTowel() {
 void Bathroom::DropCmplt() {
     step = Wrap;
     const float y = IsTabletSize() ? 579 : 459;
-    towelHint->stopAllActions();
-    towelHint->setPosition(P(700, y));
+    towelHint.pointAt(P(700, y), P(450, y));
     towelHint->setVisible(true);
-    towelHint->run(forever(moveTo(0.5, P(450, y)), moveTo(0.5, P(700, y))));
 }
 
 void Bathroom::wrap() {
@@ -526,9 +485,8 @@ void Bathroom::wrap() {
     step = Locked;
     bathTowel->setVisible(false);
     dryBaby->setPicture("After_shawer_Baby_2.png");
-    const Vec2 reward = P({360, 340}, {360, 490});
-    run(wait(0.5), burst(reward, "explosion_0.plist"), sound("particle.mp3"), praise(), wait(1.0),
-        call(&Bathroom::StartAfterAnim));
+    const Vec2 rewardAt = P({360, 340}, {360, 490});
+    run(wait(0.5), reward(rewardAt, "explosion_0.plist"), wait(1.0), call(&Bathroom::StartAfterAnim));
 }
 
 // Wrapped up warm, she cheers.

@@ -15,7 +15,7 @@ class ParticleSystem;
 /// corner, a towel rubbed dry and a bath towel wrapped round her.
 class Bathroom final : public StoryScene {
 public:
-    Bathroom() : StoryScene(storyFrame("Bathroom")) {}
+    Bathroom() : StoryScene(storyFrame<Bathroom>) {}
 
     enum Step {
         SoapBody = 1,
@@ -33,13 +33,17 @@ public:
     enum Tool { Soap = 1, Shampoo = 3, MassageHead = 5, Towel = 9, BathTowel = 10 };
 
 private:
-    /// A tool of the bath, with the foam it rubs onto her and its two hints.
+    /// A tool of the bath, with the foam it rubs onto her and its two hints, and the steps it leads through.
     struct FoamTool {
+        int pickStep;   ///< also its code while it is carried
+        int rinseStep;  ///< once the foam is on
+        Vec2 rinsedAt;  ///< the burst when the shower has washed the foam off
+        void (Bathroom::*afterRinse)();
         Sprite* tool = nullptr;
-        Sprite* sourceHint = nullptr;
-        Sprite* targetHint = nullptr;
+        HintHand sourceHint{};
+        HintHand targetHint{};
         Sprite* foam = nullptr;
-        std::optional<Rub> rub;
+        std::optional<Rub> rub{};
     };
 
     void build() override;
@@ -53,21 +57,19 @@ private:
     void dragMoved(Vec2 point) override;
     void dragEnded(Vec2 point) override;
 
-    Sprite* hand(Vec2 point);
+    HintHand hand(Vec2 point);
     void shutEyes();
     void openEyes();
-    FoamTool& foamTool(int tool);
+    /// The tool that is picked in this step, or that is carried under this code.
+    FoamTool& foamTool(int pickStep);
     void pick(int tool);
     void putBack(int tool);
     void rinse();
-    void endRinse(Vec2 burstAt, void (Bathroom::*next)());
 
-    void SoapCmplt();
-    void ShampooCmplt();
-    void FaceWashCmplt();
-    void BodyWaterComplt();
-    void HairWaterComplt();
-    void FaceWashWaterComplt();
+    /// Its foam is on her: the shower is next.
+    void FoamCmplt(const FoamTool& tool);
+    /// The shower has washed its foam off.
+    void WaterComplt(const FoamTool& tool);
     void HairWashTrue();
     void FaceWashTrue();
     void BathingComplt();
@@ -95,8 +97,12 @@ private:
     Sprite* openEyesSprite = nullptr;
     Sprite* closedEyesSprite = nullptr;
     Sprite* mouth = nullptr;
-    std::array<FoamTool, 3> foamTools;  ///< soap, shampoo, massage head
-    Sprite* showerHint = nullptr;
+    std::array<FoamTool, 3> foamTools{{
+        {SoapBody, RinseBody, {735, 288}, &Bathroom::HairWashTrue},
+        {ShampooHair, RinseHair, {735, 400}, &Bathroom::FaceWashTrue},
+        {WashFace, RinseFace, {735, 400}, &Bathroom::BathingComplt},
+    }};
+    HintHand showerHint;
     Sprite* showerBox = nullptr;
     ParticleSystem* bubbles = nullptr;
     ParticleSystem* shower = nullptr;
@@ -112,7 +118,7 @@ private:
     Sprite* dryOpenEyes = nullptr;
     Sprite* dryClosedEyes = nullptr;
     Sprite* rubTowel = nullptr;
-    Sprite* towelHint = nullptr;
+    HintHand towelHint;
     std::array<Sprite*, 3> wetZones{};  ///< top, centre, bottom
     std::vector<Sprite*> wetDrops;
     std::optional<Rub> towelRub;

@@ -16,7 +16,7 @@ constexpr Vec2 parked{2000, 2000};
 }  // namespace
 
 Breakfast::Breakfast()
-    : StoryScene(storyFrame("Breakfast")),
+    : StoryScene(storyFrame<Breakfast>),
       fruits{{{5, nullptr, {719, 214}, 36}, {6, nullptr, {707, 232}, 35}, {9, nullptr, {771, 240}, 32}}},
       sandwiches{{{10, nullptr, {542, 226}, 33}, {11, nullptr, {587, 218}, 33}}},
       milk{2, nullptr, {362, 238}, 31} {}
@@ -33,8 +33,8 @@ void Breakfast::build() {
 
 void Breakfast::buildRoom() {
     addBackground("Eating_bg.png");
-    targetHand = add("Hand.png", {.at = P(673, 439), .scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true});
-    targetHand->run(bob(P(663, 439), P(673, 439)));
+    targetHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true}));
+    targetHand.pointAt(P(673, 439), P(663, 439));
     add("BagChair.png", {.at = P(154, 306), .scale = m, .z = 4});
     add("Cmplt_Bag_Empty.png", {.at = P(130, 370), .scale = 0.3 * m, .z = 5});
     nextBtn = add("BT_Back.png", {.at = P({1073, 590}, {1000, 710}), .scale = 1.2 * m, .z = 11, .hidden = true});
@@ -88,14 +88,9 @@ void Breakfast::buildTable() {
 }
 
 void Breakfast::buildHints() {
-    const auto hand = [this](Vec2 point) {
-        Sprite* hint = add("Hand.png", {.at = P(point.x, point.y), .scale = 1.2 * m, .z = 30, .hidden = true});
-        hint->run(bob(P(point.x - 10, point.y - 10), P(point.x, point.y)));
-        return hint;
-    };
-    milkHand = hand({422, 343});
-    jamHand = hand({593, 306});
-    fruitHand = hand({801, 318});
+    milkHand = HintHand::standing(*this, {422, 343}, 1.2 * m, 30);
+    jamHand = HintHand::standing(*this, {593, 306}, 1.2 * m, 30);
+    fruitHand = HintHand::standing(*this, {801, 318}, 1.2 * m, 30);
 }
 
 void Breakfast::InstructionCallAfter() {
@@ -128,12 +123,7 @@ void Breakfast::touchOnTask() {
             }
             break;
         case TapNext:
-            if (touched(nextBtn)) {
-                playSelect();
-                step = Locked;
-                dismiss(nextBtn);
-                GoNextScreen();
-            }
+            if (tappedNext(nextBtn)) GoNextScreen();
             break;
         case EatFruit:
             if (Food* piece = nextOf(fruits); piece && touched(fruitPlate)) pick(*piece);
@@ -160,7 +150,7 @@ Breakfast::Food* Breakfast::dragged() {
     return nullptr;
 }
 
-Sprite* Breakfast::hintFor(const Food& food) const {
+HintHand Breakfast::hintFor(const Food& food) const {
     if (&food == &milk) return milkHand;
     return food.code < sandwiches[0].code ? fruitHand : jamHand;
 }
@@ -250,20 +240,21 @@ void Breakfast::LipChange_2() {
     lips->setPicture(eatingLips);
 }
 
+// A piece is eaten: the plate's hint shows again while it has more, and then the next plate's, in the next step.
+void Breakfast::plateEaten(std::span<Food> plate, HintHand hand, int nextStep, HintHand nextHand) {
+    hand->setVisible(true);
+    if (nextOf(plate)) return;
+    step = nextStep;
+    hand.dismiss();
+    nextHand->setVisible(true);
+}
+
 void Breakfast::FruiteCmplt() {
-    fruitHand->setVisible(true);
-    if (nextOf(fruits)) return;
-    step = EatSandwich;
-    dismiss(fruitHand);
-    jamHand->setVisible(true);
+    plateEaten(fruits, fruitHand, EatSandwich, jamHand);
 }
 
 void Breakfast::SandwichCmplt() {
-    jamHand->setVisible(true);
-    if (nextOf(sandwiches)) return;
-    step = DrinkMilk;
-    dismiss(jamHand);
-    milkHand->setVisible(true);
+    plateEaten(sandwiches, jamHand, DrinkMilk, milkHand);
 }
 
 void Breakfast::MilkCmplt() {

@@ -36,12 +36,13 @@ private:
     /// The first piece of the plate that she has not eaten yet.
     static Food* nextOf(std::span<Food> plate);
     Food* dragged();
-    Sprite* hintFor(const Food& food) const;
+    HintHand hintFor(const Food& food) const;
     void pick(Food& food);
     void bite(Food& food);
     void drink(Food& glass);
     void putBack(Food& food);
     void fidget();
+    void plateEaten(std::span<Food> plate, HintHand hand, int nextStep, HintHand nextHand);
 
     void ChangeAnim();
     void FruiteCmplt();
@@ -57,7 +58,7 @@ private:
     std::array<Food, 2> sandwiches;
     Food milk;
 
-    Sprite* targetHand = nullptr;
+    HintHand targetHand;
     Sprite* nextBtn = nullptr;
     Sprite* eatPose = nullptr;
     Sprite* leftArm = nullptr;
@@ -70,9 +71,9 @@ private:
     Sprite* jamPlate = nullptr;
     Sprite* drinkGlass = nullptr;
     Sprite* glassMilk = nullptr;
-    Sprite* milkHand = nullptr;
-    Sprite* jamHand = nullptr;
-    Sprite* fruitHand = nullptr;
+    HintHand milkHand;
+    HintHand jamHand;
+    HintHand fruitHand;
     Sprite* dropZone = nullptr;
     Sprite* nearBox = nullptr;
 };

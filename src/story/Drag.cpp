@@ -19,7 +19,7 @@ void Drag::pick(Sprite* item, const DragItem& itemValues) {
     held = item;
     values = &itemValues;
     scene.hold(itemValues.code);
-    StoryScene::dismiss(hintHand);
+    hintHand.dismiss();
     targetHand->setVisible(true);
     item->setZ(itemValues.liftZ);
     if (itemValues.liftScale > 0) item->run(scaleTo(0.2, itemValues.liftScale * scene.m));
@@ -48,8 +48,8 @@ void Drag::putBack() {
     hintAt(values->hintPoint);
 }
 
-void Drag::hintAt(Vec2 point) const {
-    StoryScene::pointAt(hintHand, scene.P(point.x, point.y), scene.P(point.x - 10, point.y - 10));
+void Drag::hintAt(Vec2 point) {
+    hintHand.pointAt(scene, point);
     hintHand->setVisible(true);
 }
 

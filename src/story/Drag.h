@@ -28,7 +28,7 @@ public:
     /// The invisible zone that items are dropped on, scaled across and up: "Dummy_1_1.png", z 200, opacity 0.
     static Sprite* addDropZone(StoryScene& scene, Scale scale);
 
-    /// Whether a touch at the scene's `touchPoint` on `pickArea` picks `values` now.
+    /// Whether a touch at the scene's `touchPoint` on `pickArea` picks `item` now.
     bool answers(const Sprite* pickArea, const DragItem& item) const;
     /// Its sounds; the drop zone moves to the drop point, the hint goes, the target hand shows and the item is lifted.
     void pick(Sprite* item, const DragItem& values);
@@ -41,12 +41,12 @@ public:
     /// Out of every finger's reach, on every window.
     void parkZone() const { dropZone->setPosition(scene.P(2000, 2000)); }
     /// Bobs the hint hand at a design point, shown.
-    void hintAt(Vec2 point) const;
+    void hintAt(Vec2 point);
 
     Sprite* item() const { return held; }
     Sprite* const dropZone;
-    Sprite* const hintHand;
-    Sprite* const targetHand;
+    HintHand hintHand;
+    HintHand targetHand;
 
 private:
     StoryScene& scene;

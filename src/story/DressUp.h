@@ -13,7 +13,7 @@ namespace kiboo {
 /// the chair before the cupboard shuts.
 class DressUp final : public StoryScene {
 public:
-    DressUp() : StoryScene(storyFrame("DressUp")) {}
+    DressUp() : StoryScene(storyFrame<DressUp>) {}
 
     enum Step { OpenCupboard = 1, CombHair = 2, PutOnDress = 3, PutOnShoes = 4, PutBagOnChair = 5, CloseCupboard = 6 };
 

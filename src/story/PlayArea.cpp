@@ -1,5 +1,7 @@
 #include "story/PlayArea.h"
 
+#include <algorithm>
+
 #include "story/RubRules.h"
 
 namespace kiboo {
@@ -25,6 +27,10 @@ constexpr size_t growsInPlace = 3;
 /// Where what waits for its turn is parked, out of every window.
 constexpr Vec2 off{2000, 2000};
 
+/// Where the brush and the tongue cleaner stand in their holder.
+constexpr Vec2 brushInStand{985, 246};
+constexpr Vec2 cleanerInStand{1033, 262};
+
 /// The tongue cleaner's loop, from its middle: the cleaner is carried by it, so that it is where the finger is.
 constexpr Vec2 cleanerLoop{0, 60};
 
@@ -42,17 +48,18 @@ void PlayArea::build() {
     buildBubbles();
     buildHitBoxes();
 
-    teethRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}}, mouthHint);
+    teethRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{teethBox, teethOverlay, {}, P(568, 395)}},
+                     mouthHint.get());
     tongueRub.emplace(*this, rubs::brushing, std::vector<RubZone>{{tongueOverlay, tongueOverlay, {}, P(568, 395)}},
-                      mouthHint);
+                      mouthHint.get());
     // Bubble 1 leads the soaping and bubble 0 the drying; the others follow the lead.
     const std::vector<Node*> soapFollowers{foamBubbles[0], foamBubbles[2], foamBubbles[3], foamBubbles[4],
                                            foamBubbles[5], foamBubbles[6], foamBubbles[7]};
     const std::vector<Node*> dryFollowers(foamBubbles.begin() + 1, foamBubbles.end());
     showerRub.emplace(*this, rubs::showering,
-                      std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}}, faceHint);
+                      std::vector<RubZone>{{babyFace, foamBubbles[1], soapFollowers, P(569, 423)}}, faceHint.get());
     towelRub.emplace(*this, rubs::drying, std::vector<RubZone>{{babyFace, foamBubbles[0], dryFollowers, P(569, 423)}},
-                     faceHint);
+                     faceHint.get());
 
     preload({"Toothpaste2.png", "Brush_2.png", "Water_nul2.png", "Baby_Teeth1.png", "Baby_Teeth2.png",
              "Baby_Teeth4.png", "Baby_Teeth5.png", "Baby_Teeth6.png", "Sawer_2.png",
@@ -102,9 +109,10 @@ void PlayArea::buildBasin() {
 
 void PlayArea::buildTools() {
     standBack = add("Brush_stand1.png", {.at = P(1010, 190), .scale = m, .z = 51});
-    toothBrush = add("Brush_1.png", {.at = P(985, 246), .scale = m * 0.4, .z = 52, .rotation = 65});
+    toothBrush =
+        add("Brush_1.png", {.at = P(brushInStand.x, brushInStand.y), .scale = m * 0.4, .z = 52, .rotation = 65});
     brushPaste = toothBrush->add("Brush_3.png", {.at = {60, 90}, .z = 6, .opacity = 0, .flipped = true});
-    tongueCleaner = add("Brush_4.png", {.at = P(1033, 262), .scale = m, .z = 52});
+    tongueCleaner = add("Brush_4.png", {.at = P(cleanerInStand.x, cleanerInStand.y), .scale = m, .z = 52});
     standFront = add("Brush_stand2.png", {.at = P(1010, 190), .scale = m, .z = 55});
     toothPaste =
         add("Toothpaste1.png", {.at = P(245, 210), .scale = m * 0.5, .z = 51, .anchor = {0.5, 0.9}, .rotation = 65});
@@ -117,25 +125,19 @@ void PlayArea::buildDrink() {
     glassWater = glassAtMouth->add("Water_glass3.png", {.at = {35, 50}});
 }
 
-Sprite* PlayArea::addHint(Vec2 point, int z) {
-    Sprite* hint = add("Hand.png", {.at = P(point.x, point.y), .scale = m, .z = z, .hidden = true});
-    hint->run(bob(P(point.x - 10, point.y - 10), P(point.x, point.y)));
-    return hint;
-}
-
 // Each hint bobs where it stands from the start, and is only shown and hidden.
 void PlayArea::buildHints() {
-    mouthHint = addHint({625, 460}, 15);
-    faceHint = addHint({725, 560}, 16);
-    tapHint = addHint({506, 200}, 61);
-    cleanerHint = addHint({1093, 393}, 15);
-    glassHint = addHint({1060, 307}, 15);
-    glassMouthHint = addHint({655, 435}, 60);
-    pasteHint = addHint({264, 282}, 51);
-    brushHint = addHint({989, 389}, 15);
-    basinHint = addHint({580, 284}, 51);
-    pasteDragHint = add("Hand.png", {.at = P(450, 325), .scale = m, .z = 15, .hidden = true});
-    pasteDragHint->run(bob(P(400, 325), P(450, 325)));
+    mouthHint = HintHand::standing(*this, {625, 460}, m, 15);
+    faceHint = HintHand::standing(*this, {725, 560}, m, 16);
+    tapHint = HintHand::standing(*this, {506, 200}, m, 61);
+    cleanerHint = HintHand::standing(*this, {1093, 393}, m, 15);
+    glassHint = HintHand::standing(*this, {1060, 307}, m, 15);
+    glassMouthHint = HintHand::standing(*this, {655, 435}, m, 60);
+    pasteHint = HintHand::standing(*this, {264, 282}, m, 51);
+    brushHint = HintHand::standing(*this, {989, 389}, m, 15);
+    basinHint = HintHand::standing(*this, {580, 284}, m, 51);
+    pasteDragHint = HintHand(add(HintHand::picture, {.scale = m, .z = 15, .hidden = true}));
+    pasteDragHint.pointAt(P(450, 325), P(400, 325));
 }
 
 void PlayArea::buildBubbles() {
@@ -193,76 +195,51 @@ void PlayArea::closeEyes(bool closed) {
 }
 
 // A pick only says what the finger carries; what it is carried onto decides.
+const std::array<PlayArea::Task, 12> PlayArea::tasks{{
+    {BrushToTap, &PlayArea::toothBrush, &PlayArea::pickBrush},
+    {OpenPaste, &PlayArea::toothPaste, &PlayArea::openPaste},
+    {PasteOnBrush, &PlayArea::toothPaste, &PlayArea::pickPaste},
+    {Brushing, &PlayArea::toothBrush, &PlayArea::pickBrushForTeeth},
+    {RinseBrush, &PlayArea::tapHandle, &PlayArea::rinseBrush},
+    {CloseTapOnBrush, &PlayArea::tapHandle, &PlayArea::brushTapOff},
+    {TongueCleaning, &PlayArea::tongueCleaner, &PlayArea::pickCleaner},
+    {RinseCleaner, &PlayArea::tapHandle, &PlayArea::rinseCleaner},
+    {CloseTapOnCleaner, &PlayArea::tapHandle, &PlayArea::cleanerTapOff},
+    {Glass, &PlayArea::glass, &PlayArea::pickGlass},
+    {Shower, &PlayArea::shower, &PlayArea::pickShower},
+    {Towel, &PlayArea::towel, &PlayArea::pickTowel},
+}};
+
+const std::array<PlayArea::Carried, 7> PlayArea::carried{{
+    {CarriedBrush, &PlayArea::carryBrush, &PlayArea::brushBack},
+    {CarriedPaste, &PlayArea::carryPaste, &PlayArea::pasteBack},
+    {BrushingBrush, &PlayArea::brushTeeth, &PlayArea::releaseBrush},
+    {CarriedCleaner, &PlayArea::cleanTongue, &PlayArea::releaseCleaner},
+    {CarriedGlass, &PlayArea::carryGlass, &PlayArea::releaseGlass},
+    {CarriedShower, &PlayArea::soapFace, &PlayArea::releaseShower},
+    {CarriedTowel, &PlayArea::dryFace, &PlayArea::releaseTowel},
+}};
+
 void PlayArea::touchOnTask() {
-    auto* const awaited = [this] {
-        switch (step) {
-            case BrushToTap:
-            case Brushing: return toothBrush;
-            case OpenPaste:
-            case PasteOnBrush: return toothPaste;
-            case RinseBrush:
-            case CloseTapOnBrush:
-            case RinseCleaner:
-            case CloseTapOnCleaner: return tapHandle;
-            case TongueCleaning: return tongueCleaner;
-            case Glass: return glass;
-            case Shower: return showerRub->isDone() ? nullptr : shower;
-            case Towel: return towelRub->isDone() ? nullptr : towel;
-            default: return static_cast<Sprite*>(nullptr);
-        }
-    }();
-    if (!awaited || !touched(awaited)) return;
-    switch (step) {
-        case BrushToTap: pickBrush(); break;
-        case OpenPaste: openPaste(); break;
-        case PasteOnBrush: pickPaste(); break;
-        case Brushing: pickBrushForTeeth(); break;
-        case RinseBrush: openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop); break;
-        case CloseTapOnBrush: closeTap(toothBrush, &PlayArea::BrushCmplt); break;
-        case TongueCleaning: pickCleaner(); break;
-        case RinseCleaner: openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop); break;
-        case CloseTapOnCleaner: closeTap(tongueCleaner, &PlayArea::UliyuCmplt); break;
-        case Glass: pickGlass(); break;
-        case Shower: pickShower(); break;
-        case Towel: pickTowel(); break;
-        default: break;
-    }
+    const auto* const task = std::ranges::find(tasks, step, &Task::step);
+    if (task != tasks.end() && touched(this->*task->awaited)) (this->*task->answer)();
 }
 
 void PlayArea::moveToolHit(Vec2 point, Vec2 offset) {
     toolHit->setPosition(point + offset * m);
 }
 
+const PlayArea::Carried* PlayArea::carriedNow() const {
+    const auto* const item = std::ranges::find(carried, dragItem, &Carried::code);
+    return item == carried.end() ? nullptr : item;
+}
+
 void PlayArea::dragMoved(Vec2 point) {
-    switch (dragItem) {
-        case CarriedBrush: carryBrush(point); break;
-        case CarriedPaste: carryPaste(point); break;
-        case BrushingBrush: brushTeeth(point); break;
-        case CarriedCleaner: cleanTongue(point); break;
-        case CarriedGlass: carryGlass(point); break;
-        case CarriedShower: soapFace(point); break;
-        case CarriedTowel: dryFace(point); break;
-        default: break;
-    }
+    if (const Carried* item = carriedNow()) (this->*item->moved)(point);
 }
 
 void PlayArea::dragEnded(Vec2 /*point*/) {
-    switch (dragItem) {
-        case CarriedBrush: brushBack(); break;
-        case CarriedPaste:
-            // It jumps back to where it was held open.
-            letGo();
-            toothPaste->setScale(m * 0.6);
-            toothPaste->setRotation(-130);
-            toothPaste->setPosition(P(490, 350));
-            break;
-        case BrushingBrush: releaseBrush(); break;
-        case CarriedCleaner: releaseCleaner(); break;
-        case CarriedGlass: releaseGlass(); break;
-        case CarriedShower: releaseShower(); break;
-        case CarriedTowel: releaseTowel(); break;
-        default: break;
-    }
+    if (const Carried* item = carriedNow()) (this->*item->released)();
 }
 
 // ---- The brush goes to the basin.
@@ -298,7 +275,7 @@ void PlayArea::brushBack() {
     toothBrush->setZ(52);
     toothBrush->run(scaleTo(0.1, m * 0.4));
     toothBrush->run(rotateTo(0.2, 65));
-    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), touchOn());
+    toothBrush->run(intoStand(brushInStand), touchOn());
 }
 
 void PlayArea::ColgateTure() {
@@ -341,6 +318,14 @@ void PlayArea::carryPaste(Vec2 point) {
     TouchEnable(false);
     toothPaste->run(moveTo(0.5, P(420, 288)), wait(0), call(&PlayArea::ColgateReset), wait(1.0), reward(P(390, 270)),
                     touchOn());
+}
+
+// Let go short of the brush, it jumps back to where it was held open.
+void PlayArea::pasteBack() {
+    letGo();
+    toothPaste->setScale(m * 0.6);
+    toothPaste->setRotation(-130);
+    toothPaste->setPosition(P(490, 350));
 }
 
 void PlayArea::ColgateReset() {
@@ -387,7 +372,7 @@ void PlayArea::releaseBrush() {
     toothBrush->setPicture("Brush_1.png");
     if (teethRub->isDone()) {
         step = Locked;
-        hideAll({brushPaste, basinHint});
+        hideAll({brushPaste, basinHint.get()});
         scheduleOnce(0, call(&PlayArea::Stop_BabyAnim));
         toothBrush->setZ(55);
         toothBrush->run(scaleTo(0.2, m * 0.5));
@@ -396,7 +381,7 @@ void PlayArea::releaseBrush() {
     } else {
         toothBrush->run(scaleTo(0.2, m * 0.7));
         toothBrush->setPosition(P(550, 245));
-        showAll({brushPaste, basinHint});
+        showAll({brushPaste, basinHint.get()});
         scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
     }
     teethRub->stop();
@@ -419,6 +404,11 @@ void PlayArea::LipsChange() {
     mouth->setPicture("Baby_Teeth3.png");
 }
 
+// It rises from wherever it is to above its place in the holder, and drops in.
+Action PlayArea::intoStand(Vec2 place) {
+    return sequence(moveTo(0.2, P(place.x, 350)), wait(0.2), moveTo(0.2, P(place.x, place.y)));
+}
+
 // ---- Rinsing under the tap, for the brush and then the cleaner.
 
 void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)()) {
@@ -432,6 +422,14 @@ void PlayArea::openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void
     runningWater.start("Shower.mp3");
 }
 
+void PlayArea::rinseBrush() {
+    openTap(toothBrush, {-2, 2}, &PlayArea::WaterStop);
+}
+
+void PlayArea::brushTapOff() {
+    closeTap(toothBrush, &PlayArea::BrushCmplt);
+}
+
 void PlayArea::WaterStop() {
     step = CloseTapOnBrush;
     tapHint->setVisible(true);
@@ -443,7 +441,7 @@ void PlayArea::closeTap(Sprite* rinsed, void (PlayArea::*then)()) {
     step = Locked;
     rinsed->stopAllActions();
     tapHandle->setPicture("Water_nul1.png");
-    hideAll({tapHint, waterStream});
+    hideAll({tapHint.get(), waterStream});
     run(sparkle(P(629, 162)));
     scheduleOnce(1.0, call(then));
 }
@@ -454,9 +452,8 @@ void PlayArea::BrushCmplt() {
     toothBrush->setZ(52);
     toothBrush->run(scaleTo(0.1, m * 0.4));
     toothBrush->run(rotateTo(0.2, 65));
-    toothBrush->run(moveTo(0.2, P(985, 350)), wait(0.2), moveTo(0.2, P(985, 246)), wait(0.5),
-                    sparkle(P(977, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::UliyuTrue),
-                    touchOn());
+    toothBrush->run(intoStand(brushInStand), wait(0.5), sparkle(P(977, 256), "explosion_0.plist"), wait(1.0), praise(),
+                    call(&PlayArea::UliyuTrue), touchOn());
 }
 
 void PlayArea::UliyuTrue() {
@@ -487,7 +484,7 @@ void PlayArea::releaseCleaner() {
     mouthHint->setVisible(false);
     mouth->setPicture("Baby_Teeth3.png");
     tongueCleaner->setZ(52);
-    tongueCleaner->setPosition(P(1033, 262));
+    tongueCleaner->setPosition(P(cleanerInStand.x, cleanerInStand.y));
     if (tongueRub->isDone()) {
         step = Locked;
         cleanerHint->setVisible(false);
@@ -499,6 +496,14 @@ void PlayArea::releaseCleaner() {
         cleanerHint->setVisible(true);
     }
     tongueRub->stop();
+}
+
+void PlayArea::rinseCleaner() {
+    openTap(tongueCleaner, {-88, -92}, &PlayArea::UliyuDhovanuStop);
+}
+
+void PlayArea::cleanerTapOff() {
+    closeTap(tongueCleaner, &PlayArea::UliyuCmplt);
 }
 
 void PlayArea::UliyuDhovanuStart() {
@@ -514,9 +519,8 @@ void PlayArea::UliyuDhovanuStop() {
 void PlayArea::UliyuCmplt() {
     tongueCleaner->setZ(52);
     tongueCleaner->run(rotateTo(0.2, 0));
-    tongueCleaner->run(moveTo(0.2, P(1033, 350)), wait(0.2), moveTo(0.2, P(1033, 262)), wait(0.5),
-                       sparkle(P(1000, 256), "explosion_0.plist"), wait(1.0), praise(), call(&PlayArea::HideBrushUliyu),
-                       touchOn());
+    tongueCleaner->run(intoStand(cleanerInStand), wait(0.5), sparkle(P(1000, 256), "explosion_0.plist"), wait(1.0),
+                       praise(), call(&PlayArea::HideBrushUliyu), touchOn());
 }
 
 // ---- A drink of water, and a gargle.
@@ -524,8 +528,10 @@ void PlayArea::UliyuCmplt() {
 // The brush set slides away and a glass of water comes in.
 void PlayArea::HideBrushUliyu() {
     step = Glass;
-    const std::array<std::pair<Sprite*, Vec2>, 4> going{
-        {{standBack, {1010, 190}}, {standFront, {1010, 190}}, {toothBrush, {985, 246}}, {tongueCleaner, {1033, 262}}}};
+    const std::array<std::pair<Sprite*, Vec2>, 4> going{{{standBack, {1010, 190}},
+                                                         {standFront, {1010, 190}},
+                                                         {toothBrush, brushInStand},
+                                                         {tongueCleaner, cleanerInStand}}};
     for (const auto& [sprite, home] : going) {
         sprite->setPosition(P(home.x, home.y));
         sprite->run(moveTo(0.5, P(home.x + 600, home.y)));
@@ -571,7 +577,7 @@ void PlayArea::releaseGlass() {
     letGo();
     glassMouthHint->setVisible(false);
     glass->setPosition(P(1010, 190));
-    StoryScene::pointAt(glassHint, P(1060, 307), P(1050, 297));
+    glassHint.pointAt(*this, {1060, 307});
     glassHint->setVisible(true);
     toolHit->setScale({2 * m, 1.5 * m});
 }
@@ -613,14 +619,38 @@ void PlayArea::ShawerTrue() {
     shower->run(show(), moveTo(1.0, P(246, 365)));
 }
 
-void PlayArea::pickShower() {
+// The shower and the towel are held still, at a scale of their own, while she shuts her eyes.
+void PlayArea::pickFaceTool(Sprite* tool, double heldScale, int code) {
     playSelect();
-    shower->setPicture("Sawer_2.png");
-    shower->stopAllActions();
-    shower->setScale(m * 1.1);
+    tool->stopAllActions();
+    tool->setScale(m * heldScale);
     faceHint->setVisible(true);
     closeEyes(true);
-    hold(CarriedShower);
+    hold(code);
+}
+
+// Let go, the tool is back beside her, pulsing again until her face is done; then `done` follows.
+void PlayArea::releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)()) {
+    letGo();
+    tool->setPosition(P(rest.x, rest.y));
+    if (rub.isDone()) {
+        step = Locked;
+        TouchEnable(false);
+        tool->stopAllActions();
+        scheduleOnce(0.5, call(done));
+    } else {
+        tool->run(pulse(m * pulseScale, m, 0.5));
+    }
+    faceHint->setVisible(false);
+    closeEyes(false);
+    rub.stop();
+}
+
+// Once her face is soaped, the shower is no more to be picked.
+void PlayArea::pickShower() {
+    if (showerRub->isDone()) return;
+    shower->setPicture("Sawer_2.png");
+    pickFaceTool(shower, 1.1, CarriedShower);
 }
 
 // Bubbles gather on her face under the spray.
@@ -632,21 +662,9 @@ void PlayArea::soapFace(Vec2 point) {
 }
 
 void PlayArea::releaseShower() {
-    letGo();
     showerParticle->setPosition(P(off.x, off.y));
     shower->setPicture("Sawer_1.png");
-    shower->setPosition(P(246, 365));
-    if (showerRub->isDone()) {
-        step = Locked;
-        TouchEnable(false);
-        shower->stopAllActions();
-        scheduleOnce(0.5, call(&PlayArea::DropShowCmplt));
-    } else {
-        shower->run(pulse(m * 1.1, m, 0.5));
-    }
-    faceHint->setVisible(false);
-    closeEyes(false);
-    showerRub->stop();
+    releaseFaceTool(shower, *showerRub, {246, 365}, 1.1, &PlayArea::DropShowCmplt);
 }
 
 void PlayArea::DropShowCmplt() {
@@ -659,12 +677,7 @@ void PlayArea::TowelTrue() {
 }
 
 void PlayArea::pickTowel() {
-    playSelect();
-    towel->stopAllActions();
-    towel->setScale(m);
-    faceHint->setVisible(true);
-    closeEyes(true);
-    hold(CarriedTowel);
+    if (!towelRub->isDone()) pickFaceTool(towel, 1.0, CarriedTowel);
 }
 
 void PlayArea::dryFace(Vec2 point) {
@@ -674,19 +687,7 @@ void PlayArea::dryFace(Vec2 point) {
 }
 
 void PlayArea::releaseTowel() {
-    letGo();
-    towel->setPosition(P(246, 400));
-    if (towelRub->isDone()) {
-        step = Locked;
-        TouchEnable(false);
-        towel->stopAllActions();
-        scheduleOnce(0.5, call(&PlayArea::DropHideCmplt));
-    } else {
-        towel->run(pulse(m * 0.9, m, 0.5));
-    }
-    faceHint->setVisible(false);
-    closeEyes(false);
-    towelRub->stop();
+    releaseFaceTool(towel, *towelRub, {246, 400}, 0.9, &PlayArea::DropHideCmplt);
 }
 
 // Clean and dry, she smiles; confetti, and on to the bath.

@@ -14,7 +14,7 @@ namespace kiboo {
 /// the shower and dry it with the towel.
 class PlayArea final : public StoryScene {
 public:
-    PlayArea() : StoryScene(storyFrame("PlayArea")) {}
+    PlayArea() : StoryScene(storyFrame<PlayArea>) {}
 
     // The tasks, in the order they come.
     static constexpr int BrushToTap = 1;
@@ -41,6 +41,21 @@ public:
     static constexpr int CarriedGlass = 45;
 
 private:
+    /// A task: the sprite whose touch it awaits, and what that touch does.
+    struct Task {
+        int step;
+        Sprite* PlayArea::*awaited;
+        void (PlayArea::*answer)();
+    };
+    static const std::array<Task, 12> tasks;
+    /// A thing the finger carries: what follows its moves, and what its lift does.
+    struct Carried {
+        int code;
+        void (PlayArea::*moved)(Vec2);
+        void (PlayArea::*released)();
+    };
+    static const std::array<Carried, 7> carried;
+
     void build() override;
     void buildGirl();
     void buildBasin();
@@ -49,7 +64,6 @@ private:
     void buildHints();
     void buildBubbles();
     void buildHitBoxes();
-    Sprite* addHint(Vec2 point, int z);
     /// Beyond the window's left edge, however wide, at the height of a design point: where the shower and the towel
     /// wait for their turn.
     Vec2 offLeft(double y) const { return {raw(-246, y).x, P(-246, y).y}; }
@@ -63,20 +77,29 @@ private:
     void openPaste();
     void pickPaste();
     void pickBrushForTeeth();
+    void rinseBrush();
+    void brushTapOff();
+    void rinseCleaner();
+    void cleanerTapOff();
     /// The water runs, and what is rinsed rocks to and fro between two turns under it.
     void openTap(Sprite* rinsed, std::pair<Degrees, Degrees> rocking, void (PlayArea::*then)());
     void closeTap(Sprite* rinsed, void (PlayArea::*then)());
     void pickCleaner();
     void pickGlass();
+    void pickFaceTool(Sprite* tool, double heldScale, int code);
+    void releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)());
     void pickShower();
     void pickTowel();
     void closeEyes(bool closed);
+    Action intoStand(Vec2 place);
 
     void dragMoved(Vec2 point) override;
     void dragEnded(Vec2 point) override;
+    const Carried* carriedNow() const;
     void carryBrush(Vec2 point);
     void brushBack();
     void carryPaste(Vec2 point);
+    void pasteBack();
     void brushTeeth(Vec2 point);
     void releaseBrush();
     void cleanTongue(Vec2 point);
@@ -147,16 +170,16 @@ private:
     Sprite* tongueOverlay = nullptr;
     Sprite* teethOverlay = nullptr;
 
-    Sprite* mouthHint = nullptr;
-    Sprite* faceHint = nullptr;
-    Sprite* tapHint = nullptr;
-    Sprite* cleanerHint = nullptr;
-    Sprite* glassHint = nullptr;
-    Sprite* glassMouthHint = nullptr;
-    Sprite* pasteHint = nullptr;
-    Sprite* brushHint = nullptr;
-    Sprite* basinHint = nullptr;
-    Sprite* pasteDragHint = nullptr;
+    HintHand mouthHint;
+    HintHand faceHint;
+    HintHand tapHint;
+    HintHand cleanerHint;
+    HintHand glassHint;
+    HintHand glassMouthHint;
+    HintHand pasteHint;
+    HintHand brushHint;
+    HintHand basinHint;
+    HintHand pasteDragHint;
 
     std::optional<Rub> teethRub;
     std::optional<Rub> tongueRub;

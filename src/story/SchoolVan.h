@@ -11,7 +11,7 @@ namespace kiboo {
 /// The school van: she gets in at the roadside, the street rolls past from home to school, and she gets out there.
 class SchoolVan final : public StoryScene {
 public:
-    SchoolVan() : StoryScene(storyFrame("SchoolVan")) {}
+    SchoolVan() : StoryScene(storyFrame<SchoolVan>) {}
 
     enum Step { Board = 1, GetOut = 5 };
 

@@ -1,60 +1,104 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "common/HintHand.h"
 #include "common/Motions.h"
 #include "common/SceneTemplate.h"
 
 namespace kiboo {
 
-/// In what the eight scenes of the story differ: one row of `storyFrames`.
+/// In what the eight scenes of the story differ: one row of the table below. What a row leaves out is as most scenes
+/// have it.
 struct StoryFrame {
-    std::string_view scene;
     int tabletOffsetY;
-    Seconds burstLifetime;  ///< how long a `CallPartical` burst stays
-    int menuY;              ///< the folded settings fan lies this far up, out of reach
-    int menuZ;              ///< of the fan and the back button
-    const char* banner;     ///< the start banner's words; without them the first task begins at once
-    bool interstitialAtStart;
-    bool bannerHideAtStart;
-    bool interstitialOnBack;
+    Seconds burstLifetime = 1.0;   ///< how long a `CallPartical` burst stays
+    int menuY = 59000;             ///< the folded settings fan lies this far up, out of reach
+    int menuZ = 1000;              ///< of the fan and the back button
+    const char* banner = nullptr;  ///< the start banner's words; without them the first task begins at once
+    bool interstitialAtStart = false;
+    bool bannerHideAtStart = false;
+    bool interstitialOnBack = false;
     /// The end chain's wait before the confetti; in the scenes that end otherwise, the wait before they leave.
     Seconds endDelay;
     void (*exit)();  ///< opens the next scene
-    bool footerOnExit;
-    bool celebratesInDesignCentre;  ///< the bag scene's confetti is centred on the frame, not on the window
-    bool unlocksBeforeExit;         ///< whether the back button answers in the end chain's last second
+    bool footerOnExit = false;
+    bool celebratesInDesignCentre = false;  ///< the bag scene's confetti is centred on the frame, not on the window
+    bool unlocksBeforeExit = true;          ///< whether the back button answers in the end chain's last second
 };
 
-/// The eight scenes, in the order the story plays them.
-inline constexpr std::array<StoryFrame, 8> storyFrames{{
-    {"Baby_Bed", 150, 1.0, 590000, 1000, "It's a time to Wake up my \ncute Baby...", true, false, false, 2.0,
-     &SceneManager::OnToiletScene, false, false, true},
-    {"ToiletScene", 50, 1.0, 5900, 100, nullptr, false, false, true, 4.0, &SceneManager::OnPlayArea, false, false,
-     true},
-    {"PlayArea", 18, 0.5, 59000, 1000, nullptr, false, false, true, 2.0, &SceneManager::OnBathroom, false, false, true},
-    {"Bathroom", 0, 1.0, 59000, 1000, "Baby Bathing Time...", true, false, false, 2.0, &SceneManager::OnDressUp, false,
-     false, true},
-    {"DressUp", 80, 1.0, 59000, 1000, "Baby is Waiting For Ready...", false, true, true, 0.0,
-     &SceneManager::OnBreakfast, true, false, true},
-    {"Breakfast", 71, 1.0, 59000, 1000, "Baby Breakfast Time...", true, false, true, 0.0, &SceneManager::OnBagScene,
-     false, false, true},
-    {"BagScene", 0, 1.0, 59000, 1000, nullptr, false, true, true, 2.5, &SceneManager::OnSchoolVan, true, true, false},
-    {"SchoolVan", 71, 1.0, 59000, 1000, "School van is ready to pick \n up my baby...", false, false, true, 2.0,
-     &SceneManager::OnSecLevelScreen, false, false, true},
-}};
+class Baby_Bed;
+class ToiletScene;
+class PlayArea;
+class Bathroom;
+class DressUp;
+class Breakfast;
+class BagScene;
+class SchoolVan;
 
-consteval const StoryFrame& storyFrame(std::string_view scene) {
-    for (const StoryFrame& frame : storyFrames) {
-        if (frame.scene == scene) return frame;
-    }
-    throw "not a story scene";
-}
+/// The row of a scene of the story, by its class: `Baby_Bed() : StoryScene(storyFrame<Baby_Bed>) {}`. Only the eight
+/// below have one.
+template <class Scene>
+extern const StoryFrame storyFrame;
+
+// The eight scenes, in the order the story plays them.
+template <>
+inline constexpr StoryFrame storyFrame<Baby_Bed>{.tabletOffsetY = 150,
+                                                 .menuY = 590000,
+                                                 .banner = "It's a time to Wake up my \ncute Baby...",
+                                                 .interstitialAtStart = true,
+                                                 .endDelay = 2.0,
+                                                 .exit = &SceneManager::OnToiletScene};
+template <>
+inline constexpr StoryFrame storyFrame<ToiletScene>{.tabletOffsetY = 50,
+                                                    .menuY = 5900,
+                                                    .menuZ = 100,
+                                                    .interstitialOnBack = true,
+                                                    .endDelay = 4.0,
+                                                    .exit = &SceneManager::OnPlayArea};
+template <>
+inline constexpr StoryFrame storyFrame<PlayArea>{.tabletOffsetY = 18,
+                                                 .burstLifetime = 0.5,
+                                                 .interstitialOnBack = true,
+                                                 .endDelay = 2.0,
+                                                 .exit = &SceneManager::OnBathroom};
+template <>
+inline constexpr StoryFrame storyFrame<Bathroom>{.tabletOffsetY = 0,
+                                                 .banner = "Baby Bathing Time...",
+                                                 .interstitialAtStart = true,
+                                                 .endDelay = 2.0,
+                                                 .exit = &SceneManager::OnDressUp};
+template <>
+inline constexpr StoryFrame storyFrame<DressUp>{.tabletOffsetY = 80,
+                                                .banner = "Baby is Waiting For Ready...",
+                                                .bannerHideAtStart = true,
+                                                .interstitialOnBack = true,
+                                                .endDelay = 0.0,
+                                                .exit = &SceneManager::OnBreakfast,
+                                                .footerOnExit = true};
+template <>
+inline constexpr StoryFrame storyFrame<Breakfast>{.tabletOffsetY = 71,
+                                                  .banner = "Baby Breakfast Time...",
+                                                  .interstitialAtStart = true,
+                                                  .interstitialOnBack = true,
+                                                  .endDelay = 0.0,
+                                                  .exit = &SceneManager::OnBagScene};
+template <>
+inline constexpr StoryFrame storyFrame<BagScene>{.tabletOffsetY = 0,
+                                                 .bannerHideAtStart = true,
+                                                 .interstitialOnBack = true,
+                                                 .endDelay = 2.5,
+                                                 .exit = &SceneManager::OnSchoolVan,
+                                                 .footerOnExit = true,
+                                                 .celebratesInDesignCentre = true,
+                                                 .unlocksBeforeExit = false};
+template <>
+inline constexpr StoryFrame storyFrame<SchoolVan>{.tabletOffsetY = 71,
+                                                  .banner = "School van is ready to pick \n up my baby...",
+                                                  .interstitialOnBack = true,
+                                                  .endDelay = 2.0,
+                                                  .exit = &SceneManager::OnSecLevelScreen};
 
 /// What the eight scenes of the story share: one awaited task at a time, the back button, the banner, the rewards and
-/// the way out. A scene says `Baby_Bed() : StoryScene(storyFrame("Baby_Bed")) {}`.
+/// the way out. A scene says `Baby_Bed() : StoryScene(storyFrame<Baby_Bed>) {}`.
 class StoryScene : public SceneTemplate {
 public:
     /// A burst of particles with its sound, as a step of a sequence.

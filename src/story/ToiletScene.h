@@ -9,7 +9,7 @@ namespace kiboo {
 /// The dark bathroom: the light goes on, the girl goes to the toilet and back, and washes her hands at the basin.
 class ToiletScene final : public StoryScene {
 public:
-    ToiletScene() : StoryScene(storyFrame("ToiletScene")) {}
+    ToiletScene() : StoryScene(storyFrame<ToiletScene>) {}
 
     static constexpr int Switch = 1;
     static constexpr int StandingBaby = 2;

@@ -84,17 +84,17 @@ public:
 
 // The rows of the table that the frame's tests play, each leaving through a counter instead of a scene.
 inline constexpr StoryFrame withBanner = [] {
-    StoryFrame row = storyFrame("Baby_Bed");
+    StoryFrame row = storyFrame<Baby_Bed>;
     row.exit = [] { ++exits; };
     return row;
 }();
 inline constexpr StoryFrame withoutBanner = [] {
-    StoryFrame row = storyFrame("PlayArea");
+    StoryFrame row = storyFrame<PlayArea>;
     row.exit = [] { ++exits; };
     return row;
 }();
 inline constexpr StoryFrame lockedToTheEnd = [] {
-    StoryFrame row = storyFrame("BagScene");
+    StoryFrame row = storyFrame<BagScene>;
     row.exit = [] { ++exits; };
     return row;
 }();
