@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,49 @@ TEST(Includes, AreCaughtGoingUpAcrossScenesInACircleOrToTheDevice) {
                                      "platform/ may",
                                      "a circle: src/common/Banner.h -> src/common/Hand.h -> "
                                      "src/common/Banner.h"));
+}
+
+// Each source of the build by its folder, as `src/engine`, and whether its compile command has a folder with SDL's or
+// the Java VM's headers on its include path. CMake writes each command on a line of its own, before its file.
+std::map<std::string, std::map<std::string, bool>> deviceHeadersOnThePath(const fs::path& compileCommands) {
+    static const std::regex commandLine{R"x(^\s*"command": "(.*)",$)x"};
+    static const std::regex fileLine{R"x(^\s*"file": "(.*)",?$)x"};
+    std::map<std::string, std::map<std::string, bool>> seen;
+    std::ifstream commands(compileCommands);
+    bool device = false;
+    std::smatch match;
+    for (std::string line; std::getline(commands, line);) {
+        if (std::regex_match(line, match, commandLine)) {
+            device = false;
+            std::istringstream words(match[1]);
+            std::string previous;
+            for (std::string word; words >> word; previous = word) {
+                const fs::path folder = previous == "-isystem" || previous == "-I" ? word
+                                        : word.starts_with("-I")                   ? word.substr(2)
+                                                                                   : "";
+                device = device || (!folder.empty() && (fs::exists(folder / "SDL.h") || fs::exists(folder / "jni.h")));
+            }
+        } else if (std::regex_match(line, match, fileLine)) {
+            const fs::path file = fs::path(match[1].str()).lexically_relative(KIBOO_SOURCE_DIR);
+            if (std::distance(file.begin(), file.end()) > 2) {
+                seen[(*file.begin() / *std::next(file.begin())).string()][file.generic_string()] = device;
+            }
+        }
+    }
+    return seen;
+}
+
+// Else a scene could include SDL through the platform layer's headers, and only the test above would say so; and the
+// engine's own tests run with no SDL at all.
+TEST(Includes, OfTheDevicesAreOnThePathOfThePlatformLayerAlone) {
+    const auto seen = deviceHeadersOnThePath(KIBOO_BUILD_DIR "/compile_commands.json");
+    ASSERT_TRUE(seen.contains("src/platform"));
+    for (const auto& [file, device] : seen.at("src/platform")) EXPECT_TRUE(device) << file;
+    for (const char* folder : {"src/engine", "src/common", "src/story", "src/tracing", "src/study", "src/playground",
+                               "src/app", "tests/engine"}) {
+        ASSERT_TRUE(seen.contains(folder)) << folder;
+        for (const auto& [file, device] : seen.at(folder)) EXPECT_FALSE(device) << file;
+    }
 }
 
 }  // namespace

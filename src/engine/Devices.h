@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +86,67 @@ public:
     /// `job` runs on a thread of its own, once those given before have ended; `done` is given its result on the game's
     /// thread at the start of a later frame, before the next job begins.
     virtual void add(std::function<bool()> job, std::function<void(bool)> done) = 0;
+};
+
+// The devices of a machine that has none, so that the engine runs and is tried without one.
+
+/// Draws nothing. It knows the size of only the pictures that it is told of, each all ink.
+class NullGraphics final : public Graphics {
+public:
+    explicit NullGraphics(Size window, std::map<std::string, Size> pictures = {})
+        : window(window), pictures(std::move(pictures)) {}
+
+    Size windowSize() const override;
+    /// Any other file gives a picture without ink.
+    PicturePtr loadPicture(const std::string& file) override;
+    /// It cannot measure the words: their picture has no size.
+    PicturePtr renderText(const Text& text) override;
+    PicturePtr createTarget(Size pixels) override;
+    void drawInto(Picture& target, const DrawList& list) override;
+    /// At once, and white, as nothing is drawn into a target.
+    void readPixels(const PicturePtr& target, std::function<void(std::optional<Pixels>)> whenRead) override;
+    /// It makes no files.
+    std::optional<std::string> encodePng(const Pixels& pixels) const override;
+
+private:
+    Size window;
+    std::map<std::string, Size> pictures;
+};
+
+/// Silent.
+class NullSpeaker final : public Speaker {
+public:
+    void playEffect(EffectId id, const std::string& file, bool loop) override;
+    void stopEffect(EffectId id) override;
+    void fadeOutEffect(EffectId id, Seconds fade) override;
+    void stopAllEffects() override;
+    void playMusic(const std::string& file) override;
+    void setMusicPaused(bool paused) override;
+    void stopMusic() override;
+    void setSuspended(bool suspended) override;
+};
+
+/// Files in memory: the assets that it is given, and the player's data as it was written.
+class NullStorage final : public Storage {
+public:
+    explicit NullStorage(std::map<std::string, std::string> assets = {}) : assets(std::move(assets)) {}
+
+    /// A missing one is reported, as from a disk.
+    std::optional<std::string> readAsset(const std::string& file) override;
+    std::optional<std::string> readData(const std::string& file) override;
+    bool writeData(const std::string& file, const std::string& bytes) override;
+
+    std::map<std::string, std::string> assets;
+
+private:
+    std::mutex keeping;  ///< data may be written on another thread
+    std::map<std::string, std::string> data;
+};
+
+/// Does each job at once, on the thread that gives it, and tells its end at once: there is no frame to wait for.
+class NullBackground final : public Background {
+public:
+    void add(std::function<bool()> job, std::function<void(bool)> done) override;
 };
 
 }  // namespace kiboo

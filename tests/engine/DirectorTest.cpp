@@ -1,68 +1,24 @@
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Problems.h"
 #include "engine/Services.h"
-#include "platform/Machine.h"
-#include "support/Play.h"
+#include "support/Counter.h"
 
 namespace kiboo {
 namespace {
 
-std::vector<std::string> heard;
+// The engine alone, on the devices of a machine that has none.
+struct Directed : Counted {
+    Directed() { stage.launch(); }
 
-// A screen that counts what reaches it, and leaves for another on every tap.
-class Counter : public Layer {
-public:
-    explicit Counter(std::string name) : name(std::move(name)) {
-        schedule(0.25, [this] { heard.push_back(this->name + " tick"); });
-    }
-
-    void onTouchBegan(const Touch& /*touch*/) override {
-        heard.push_back(name + " tap");
-        holdGesture();
-        director().replaceScene(std::make_unique<Scene>(std::make_unique<Counter>(name + "+")), fade);
-    }
-    void onGestureEnded(const Touch& /*touch*/) override { heard.push_back(name + " lift"); }
-
-    std::string name;
-    Seconds fade = 0;
-};
-
-class Stage final : public Application {
-public:
-    SurfaceAttributes surfaceAttributes() const override { return {}; }
-    bool launch() override {
-        director().replaceScene(std::make_unique<Scene>(std::make_unique<Counter>("first")));
-        return true;
-    }
-    void pause() override { director().stopFrames(); }
-    void resume() override { director().startFrames(); }
-};
-
-struct Directed : testing::Test {
-    Directed() {
-        heard.clear();
-        listenForProblems([](const Problem&) {});
-    }
-    ~Directed() override { listenForProblems(nullptr); }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            director().beginFrame();
-            director().advance(1.0 / 60);
-        }
-    }
-    Counter& running() const { return static_cast<Counter&>(director().runningScene()->layer()); }
-
-    TemporaryFolder data;
-    Stage stage;
     std::vector<std::pair<std::string, std::string>> journal;
-    Machine machine{
-        stage,
-        {.screen = Machine::Screen::None,
-         .assetFolder = data.path,
-         .dataFolder = data.path,
-         .journal = [this](const std::string& kind, const std::string& what) { journal.emplace_back(kind, what); }}};
+    NullGraphics graphics{{1136, 640}};
+    NullSpeaker speaker;
+    NullStorage storage;
+    NullBackground background;
+    // What `services()` and `director()` find.
+    Services found{
+        graphics, speaker,
+        storage,  background,
+        0,        [this](const std::string& kind, const std::string& what) { journal.emplace_back(kind, what); }};
+    Director directing;
 };
 
 // Else a double tap on a chapter card opens it twice.
@@ -112,18 +68,6 @@ TEST_F(Directed, OfTwoRequestsInOneFrameShowsTheLater) {
     director().replaceScene(std::make_unique<Scene>(std::make_unique<Counter>("late")));
     frames(1);
     EXPECT_EQ(running().name, "late");
-}
-
-TEST_F(Directed, APausedGameStandsStillAndCancelsItsTouches) {
-    director().input.down(0, {1, 1});
-    frames(1);
-    heard.clear();
-    machine.pause();
-    frames(60);
-    EXPECT_THAT(heard, testing::IsEmpty());
-    machine.resume();
-    frames(15);
-    EXPECT_THAT(heard, testing::ElementsAre("first+ tick"));
 }
 
 }  // namespace

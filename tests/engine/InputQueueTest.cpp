@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/Input.h"
-#include "support/Play.h"
+#include "support/Geometry.h"
 
 namespace kiboo {
 namespace {

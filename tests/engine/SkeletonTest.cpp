@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/Director.h"
 #include "engine/Problems.h"
+#include "engine/Services.h"
 #include "engine/Skeleton.h"
-#include "platform/Machine.h"
-#include "support/Play.h"
+#include "support/Geometry.h"
 
 namespace kiboo {
 namespace {
@@ -34,29 +37,22 @@ constexpr const char* figure = R"({
   }
 })";
 
-class Stage final : public Application {
-public:
-    SurfaceAttributes surfaceAttributes() const override { return {}; }
-    bool launch() override { return true; }
-    void pause() override {}
-    void resume() override {}
-};
-
+// The engine alone, on the devices of a machine that has none, which know the page and the figure's files.
 struct Skeletons : testing::Test {
     Skeletons() {
         listenForProblems([this](const Problem& problem) { problems.push_back(problem.line); });
-        Shot{{200, 100}, std::vector<uint8_t>(200 * 100 * 4, 255)}.save(assets.path / "Page.png");
-        writeFile(assets.path / "Fig.atlas", atlas);
-        writeFile(assets.path / "Fig.json", figure);
     }
     ~Skeletons() override { listenForProblems(nullptr); }
 
     std::unique_ptr<Skeleton> load() { return std::make_unique<Skeleton>(Skeleton::Source{"Fig.json", "Fig.atlas"}); }
 
-    TemporaryFolder assets;
-    Stage stage;
-    Machine machine{
-        stage, {.screen = Machine::Screen::None, .assetFolder = assets.path, .dataFolder = assets.path, .journal = {}}};
+    NullGraphics graphics{{1136, 640}, {{"Page.png", {200, 100}}}};
+    NullSpeaker speaker;
+    NullStorage storage{{{"Fig.atlas", atlas}, {"Fig.json", figure}}};
+    NullBackground background;
+    // What `services()` and `director()` find.
+    Services found{graphics, speaker, storage, background, 0, {}};
+    Director directing;
     std::vector<std::string> problems;
 };
 
@@ -160,13 +156,13 @@ TEST_F(Skeletons, NamesTheFileOfEveryFaultAndThenDrawsNothing) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.why);
         problems.clear();
-        writeFile(assets.path / "Fig.json", figure);
-        writeFile(assets.path / "Fig.atlas", atlas);
+        storage.assets["Fig.json"] = figure;
+        storage.assets["Fig.atlas"] = atlas;
         const std::string& original = std::string(fault.file) == "Fig.json" ? json : std::string(atlas);
         ASSERT_NE(original.find(fault.from), std::string::npos);
         std::string spoilt = original;
         spoilt.replace(spoilt.find(fault.from), fault.from.size(), fault.to);
-        writeFile(assets.path / fault.file, spoilt);
+        storage.assets[fault.file] = spoilt;
 
         auto skeleton = load();
         skeleton->play("wave");

@@ -24,26 +24,9 @@ Replay::Options drawn(Replay::Options options) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, Size size) {
-    return out << size.width << 'x' << size.height;
-}
-
-std::ostream& operator<<(std::ostream& out, Vec2 point) {
-    return out << '(' << point.x << ", " << point.y << ')';
-}
-
-std::ostream& operator<<(std::ostream& out, Color color) {
-    return out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ')';
-}
-
 void PrintTo(Play::Thumb::Lands lands, std::ostream* out) {
     using enum Play::Thumb::Lands;
     *out << (lands == First ? "thumb first" : lands == After ? "thumb after" : "thumb taps");
-}
-
-bool isNear(Color seen, Color expected, int slack) {
-    return std::abs(seen.red - expected.red) <= slack && std::abs(seen.green - expected.green) <= slack &&
-           std::abs(seen.blue - expected.blue) <= slack;
 }
 
 Play::Play(const Options& options) : Replay(drawn(options)), window(options.size) {}

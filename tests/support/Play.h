@@ -9,6 +9,7 @@
 
 #include "common/DesignSpace.h"
 #include "replay/Replay.h"
+#include "support/Geometry.h"
 
 namespace kiboo {
 
@@ -28,21 +29,10 @@ inline constexpr std::array<Size, 14> everyWindow{{{1136, 640},
                                                    {3440, 1440},
                                                    {960, 540}}};
 
-std::ostream& operator<<(std::ostream& out, Size size);
-std::ostream& operator<<(std::ostream& out, Vec2 point);
-std::ostream& operator<<(std::ostream& out, Color color);
-
 /// A suite whose tests run once in each of those windows: `INSTANTIATE_IN_EVERY_WINDOW(Suite);`
 using InEveryWindow = testing::TestWithParam<Size>;
 #define INSTANTIATE_IN_EVERY_WINDOW(Suite) \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(everyWindow), testing::PrintToStringParamName())
-
-/// Whether each of the colour's channels is within `slack` of the expected one's.
-bool isNear(Color seen, Color expected, int slack);
-
-MATCHER_P2(IsNear, point, distance, "") {
-    return (arg - point).length() <= distance;
-}
 
 /// The game as a child meets it: by touches and time, seen and heard. Things are named by their picture's file or their
 /// text. When it ends, the test fails for any problem that was reported and not taken, and for any picture that was
