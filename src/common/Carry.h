@@ -22,10 +22,11 @@ public:
         follow(point);
         return held->meets(target);
     }
-    /// It was let go short of where it goes: back at its window point and depth. It is carried until `letGo`.
+    /// It was let go short of where it goes: back at its window point, and at its depth. It is carried until `letGo`.
+    void putBack(Vec2 home) const { held->setPosition(home); }
     void putBack(Vec2 home, int z) const {
         held->setZ(z);
-        held->setPosition(home);
+        putBack(home);
     }
     /// Nothing is carried, and the finger's gesture ends.
     void letGo();
