@@ -121,6 +121,8 @@ protected:
     Sprite* musicBtn = nullptr;
 
 private:
+    friend class Carry;  // takes the gesture for the finger that picks
+
     void addParticles(Vec2 point, const std::string& file, BurstStyle style);
 
     size_t praiseIndex;  ///< 1 to 13

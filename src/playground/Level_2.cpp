@@ -43,10 +43,8 @@ void Level_2::HandMoveCall() {
 
 void Level_2::touchOnGame() {
     if (step == CarryUp && (touched(baby->face) || touched(baby->bodyLayer))) {
-        playSelect();
+        carry.lift(dragProxy);
         hintHand.dismiss();
-        dragging = true;
-        holdGesture();
     } else if (step == SlideDown && touched(slideTopHitBox)) {
         playSelect();
         step = Sliding;
@@ -60,30 +58,30 @@ void Level_2::touchOnGame() {
 }
 
 void Level_2::onGestureMoved(const Touch& touch) {
-    if (!dragging) return;
-    const Vec2 finger = touch.location;
-    baby->carry(finger);
-    dragProxy->setPosition(finger);
-    if (dragProxy->meets(*slideTopHitBox)) seatAtTop();
+    if (!carry.carrying()) return;
+    baby->carry(touch.location);
+    if (carry.follow(touch.location, *slideTopHitBox)) seatAtTop();
 }
 
 void Level_2::seatAtTop() {
-    dragging = false;
-    endGesture();
     step = SlideDown;
     HandMoveCall();
-    dragProxy->setPosition(P(parked.x, parked.y));
+    letGo();
     baby->setVisible(false);
     slideBaby->setVisible(true);
 }
 
 void Level_2::onGestureEnded(const Touch& /*touch*/) {
-    if (!dragging) return;
+    if (!carry.carrying()) return;
     // Let go short of the top, she is back at the foot at once.
-    dragging = false;
     HandMoveCall();
-    dragProxy->setPosition(P(parked.x, parked.y));
+    letGo();
     baby->stand(atTheFoot);
+}
+
+void Level_2::letGo() {
+    dragProxy->setPosition(P(parked.x, parked.y));
+    carry.letGo();
 }
 
 void Level_2::LasrPatiStop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Carry.h"
 #include "engine/Skeleton.h"
 #include "playground/Playground.h"
 
@@ -26,6 +27,8 @@ private:
     void HandMoveCall();
     /// She has reached the top: the figure on the slide takes her place.
     void seatAtTop();
+    /// The carry ends, with the proxy out of reach again.
+    void letGo();
     /// She is at the foot of the slide.
     void LasrPatiStop();
     /// She stands beside the slide again.
@@ -34,10 +37,10 @@ private:
     std::optional<PlaygroundBaby> baby;
     Skeleton* slideBaby = nullptr;
     Sprite* slideTopHitBox = nullptr;
-    Sprite* dragProxy = nullptr;
+    Sprite* dragProxy = nullptr;  ///< carried under the finger in her place, and tested against the top
     HintHand hintHand;
     int step = Sliding;
-    bool dragging = false;  ///< `dragItem`: a finger carries her
+    Carry carry{*this};
 };
 
 }  // namespace kiboo

@@ -217,9 +217,8 @@ void Bathroom::touchOnTask() {
             break;
         case Wrap:
             if (touched(bathTowel)) {
-                playSelect();
+                lift(BathTowel, bathTowel);
                 towelHint->setVisible(false);
-                hold(BathTowel);
             }
             break;
         default: break;
@@ -241,8 +240,8 @@ Bathroom::FoamTool& Bathroom::foamTool(int pickStep) {
 }
 
 void Bathroom::pick(int tool) {
-    playSelect();
     FoamTool& picked = foamTool(tool);
+    lift(tool, picked.tool);
     picked.tool->setZ(15);
     if (tool == Soap) picked.tool->run(scaleTo(0.1, 1.3 * m));
     if (tool == MassageHead) {
@@ -253,7 +252,6 @@ void Bathroom::pick(int tool) {
     picked.sourceHint->setVisible(false);
     picked.targetHint->setVisible(true);
     shutEyes();
-    hold(tool);
 }
 
 void Bathroom::dragMoved(Vec2 point) {
@@ -261,34 +259,31 @@ void Bathroom::dragMoved(Vec2 point) {
         case Soap:
         case Shampoo:
         case MassageHead: {
-            FoamTool& held = foamTool(dragItem);
-            held.tool->setPosition(point);
-            held.rub->rub(*held.tool);
+            carry.follow(point);
+            foamTool(dragItem).rub->rub(*carry.item());
             break;
         }
         case Towel:
-            rubTowel->setPosition(point);
+            carry.follow(point);
             towelRub->rub(*rubTowel);
             break;
         case BathTowel:
-            bathTowel->setPosition(point);
-            if (bathTowel->meets(*wetZones[1])) wrap();
+            if (carry.follow(point, *wetZones[1])) wrap();
             break;
         default: break;
     }
 }
 
+// What is let go goes home at once; only the massage head flies back.
 void Bathroom::dragEnded(Vec2 /*point*/) {
-    const int released = dragItem;
-    letGo();
-    switch (released) {
+    switch (dragItem) {
         case Soap:
         case Shampoo:
-        case MassageHead: putBack(released); break;
+        case MassageHead: putBack(dragItem); break;
         case Towel:
             dryOpenEyes->setVisible(true);
             dryClosedEyes->setVisible(false);
-            rubTowel->setPosition(P(towelRest.x, towelRest.y));
+            carry.putBack(P(towelRest.x, towelRest.y));
             if (towelRub->isDone()) {
                 towelHint.dismiss();
                 step = Locked;
@@ -302,11 +297,12 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
             break;
         case BathTowel: {
             towelHint->setVisible(true);
-            bathTowel->setPosition(P({629, 391}, {629, 511}));
+            carry.putBack(P({629, 391}, {629, 511}));
             break;
         }
         default: break;
     }
+    letGo();
 }
 
 void Bathroom::putBack(int tool) {
@@ -314,14 +310,10 @@ void Bathroom::putBack(int tool) {
     const auto home = [this](Home place) { return P(place.point, place.tablet); };
     switch (tool) {
         case Soap:
-            held.tool->setZ(2);
             held.tool->run(scaleTo(0.1, m));
-            held.tool->setPosition(home(soapHome));
+            carry.putBack(home(soapHome), 2);
             break;
-        case Shampoo:
-            held.tool->setZ(2);
-            held.tool->setPosition(home(shampooHome));
-            break;
+        case Shampoo: carry.putBack(home(shampooHome), 2); break;
         default: massageHeadGoingHome = held.tool->run(moveTo(0.2, home(faceToolHome)), hide()); break;
     }
     held.targetHint->setVisible(false);
@@ -465,9 +457,8 @@ void Bathroom::aimTowelHint() {
 }
 
 void Bathroom::pickTowel() {
-    playSelect();
+    lift(Towel, rubTowel);
     towelHint->setVisible(false);
-    hold(Towel);
     dryOpenEyes->setVisible(false);
     dryClosedEyes->setVisible(true);
 }

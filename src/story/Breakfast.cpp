@@ -156,10 +156,9 @@ HintHand Breakfast::hintFor(const Food& food) const {
 }
 
 void Breakfast::pick(Food& food) {
-    playSelect();
+    lift(food.code, food.sprite);
     food.sprite->setZ(40);
     for (Sprite* part : {face, hairLeft, hairRight}) part->stopAllActions();
-    hold(food.code);
     targetHand->setVisible(true);
     hintFor(food)->setVisible(false);
 }
@@ -167,10 +166,10 @@ void Breakfast::pick(Food& food) {
 void Breakfast::dragMoved(Vec2 point) {
     Food* food = dragged();
     if (!food) return;
-    food->sprite->setPosition(point);
+    const bool atMouth = carry.follow(point, *dropZone);
     const bool isMilk = food == &milk;
     if (!isMilk) lips->setPicture(food->sprite->meets(*nearBox) ? biteLips : eatingLips);
-    if (!food->sprite->meets(*dropZone)) return;
+    if (!atMouth) return;
     if (isMilk) {
         drink(*food);
     } else {
@@ -215,12 +214,11 @@ void Breakfast::dragEnded(Vec2 /*point*/) {
 }
 
 void Breakfast::putBack(Food& food) {
+    carry.putBack(P(food.home.x, food.home.y), food.z);
     letGo();
     if (&food != &milk) lips->setPicture(eatingLips);
     targetHand->setVisible(false);
     hintFor(food)->setVisible(true);
-    food.sprite->setZ(food.z);
-    food.sprite->setPosition(P(food.home.x, food.home.y));
 }
 
 // She chews, and then opens her mouth for the next bite.

@@ -14,11 +14,9 @@ bool Drag::answers(const Sprite* pickArea, const DragItem& item) const {
 }
 
 void Drag::pick(Sprite* item, const DragItem& itemValues) {
-    StoryScene::playSelect();
+    scene.lift(itemValues.code, item);
     dropZone->setPosition(scene.P(itemValues.dropPoint.x, itemValues.dropPoint.y));
-    held = item;
     values = &itemValues;
-    scene.hold(itemValues.code);
     hintHand.dismiss();
     targetHand->setVisible(true);
     item->setZ(itemValues.liftZ);
@@ -26,24 +24,23 @@ void Drag::pick(Sprite* item, const DragItem& itemValues) {
 }
 
 bool Drag::follow(Vec2 point) {
-    held->setPosition(point);
-    if (!held->meets(*dropZone)) return false;
+    if (!scene.carry.follow(point, *dropZone)) return false;
     targetHand->setVisible(false);
     return true;
 }
 
 void Drag::drop(Vec2 rewardPoint, Action next) {
+    scene.carry.item()->setVisible(false);
     scene.letGo();
     scene.step = StoryScene::Locked;
-    held->setVisible(false);
     scene.run(wait(0.5), scene.reward(scene.P(rewardPoint.x, rewardPoint.y)), wait(1.0), std::move(next));
 }
 
 void Drag::putBack() {
-    scene.letGo();
-    held->setZ(values->homeZ);
+    Sprite* const held = scene.carry.item();
     if (values->liftScale > 0) held->run(scaleTo(0.2, values->homeScale * scene.m));
-    held->setPosition(scene.P(values->home.x, values->home.y));
+    scene.carry.putBack(scene.P(values->home.x, values->home.y), values->homeZ);
+    scene.letGo();
     targetHand->setVisible(false);
     hintAt(values->hintPoint);
 }

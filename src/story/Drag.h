@@ -18,8 +18,8 @@ struct DragItem {
     Vec2 hintPoint;    ///< where the hint hand bobs for it
 };
 
-/// Carries one item at a time from a pick onto an invisible drop zone. The scene picks in its `touchOnTask`, follows in
-/// `dragMoved` and puts back in `dragEnded`; what a drop changes on the baby is the scene's.
+/// Carries one item at a time from a pick onto an invisible drop zone, by the scene's `carry`. The scene picks in its
+/// `touchOnTask`, follows in `dragMoved` and puts back in `dragEnded`; what a drop changes on the baby is the scene's.
 class Drag {
 public:
     /// `hintHand` bobs at the next item to carry; `targetHand` points at the drop target while one is carried.
@@ -43,14 +43,12 @@ public:
     /// Bobs the hint hand at a design point, shown.
     void hintAt(Vec2 point);
 
-    Sprite* item() const { return held; }
     Sprite* const dropZone;
     HintHand hintHand;
     HintHand targetHand;
 
 private:
     StoryScene& scene;
-    Sprite* held = nullptr;
     const DragItem* values = nullptr;
 };
 

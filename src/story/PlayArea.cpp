@@ -245,18 +245,16 @@ void PlayArea::dragEnded(Vec2 /*point*/) {
 // ---- The brush goes to the basin.
 
 void PlayArea::pickBrush() {
-    playSelect();
+    lift(CarriedBrush, toothBrush);
     basinHint->setVisible(true);
     brushHint->setVisible(false);
     toothBrush->setZ(60);
     toothBrush->run(scaleTo(0.2, m * 0.7));
     toothBrush->run(rotateTo(0.2, 0));
-    hold(CarriedBrush);
 }
 
 void PlayArea::carryBrush(Vec2 point) {
-    toothBrush->setPosition(point);
-    if (!toothBrush->meets(*tapBody)) return;
+    if (!carry.follow(point, *tapBody)) return;
     letGo();
     step = Locked;
     basinHint->setVisible(false);
@@ -300,14 +298,13 @@ void PlayArea::openPaste() {
 }
 
 void PlayArea::pickPaste() {
-    playSelect();
+    lift(CarriedPaste, toothPaste);
     toothPaste->setPicture("Toothpaste2.png");
-    hold(CarriedPaste);
 }
 
 // Over the bristles it squeezes out a line of paste, then closes and goes home.
 void PlayArea::carryPaste(Vec2 point) {
-    toothPaste->setPosition(point);
+    carry.follow(point);
     moveToolHit(point, {0, 0});
     if (!toolHit->meets(*pasteZone)) return;
     letGo();
@@ -322,10 +319,10 @@ void PlayArea::carryPaste(Vec2 point) {
 
 // Let go short of the brush, it jumps back to where it was held open.
 void PlayArea::pasteBack() {
-    letGo();
     toothPaste->setScale(m * 0.6);
     toothPaste->setRotation(-130);
-    toothPaste->setPosition(P(490, 350));
+    carry.putBack(P(490, 350));
+    letGo();
 }
 
 void PlayArea::ColgateReset() {
@@ -345,20 +342,19 @@ void PlayArea::BrushToolTrue() {
 // ---- Brushing the teeth.
 
 void PlayArea::pickBrushForTeeth() {
-    playSelect();
+    lift(BrushingBrush, toothBrush);
     mouthHint->setVisible(true);
     basinHint->setVisible(false);
     brushPaste->setVisible(false);
     toothBrush->run(scaleTo(0.2, m * 0.5));
     toothBrush->setPicture("Brush_2.png");
-    hold(BrushingBrush);
     scheduleOnce(0, call(&PlayArea::Stop_BabyAnim));
     toolHit->setScale({1.5 * m, 0.8 * m});
 }
 
 // Foam builds on her teeth while the bristles are on them.
 void PlayArea::brushTeeth(Vec2 point) {
-    toothBrush->setPosition(point);
+    carry.follow(point);
     moveToolHit(point, {-115, 3});
     const bool wasDone = teethRub->isDone();
     const bool onTeeth = teethRub->rub(*toolHit);
@@ -367,7 +363,6 @@ void PlayArea::brushTeeth(Vec2 point) {
 }
 
 void PlayArea::releaseBrush() {
-    letGo();
     mouthHint->setVisible(false);
     toothBrush->setPicture("Brush_1.png");
     if (teethRub->isDone()) {
@@ -380,11 +375,12 @@ void PlayArea::releaseBrush() {
         scheduleOnce(0.5, call(&PlayArea::WaterStart));
     } else {
         toothBrush->run(scaleTo(0.2, m * 0.7));
-        toothBrush->setPosition(P(550, 245));
+        carry.putBack(P(550, 245));
         showAll({brushPaste, basinHint.get()});
         scheduleOnce(0, call(&PlayArea::Start_BabyAnim));
     }
     teethRub->stop();
+    letGo();
 }
 
 // The foam goes from her teeth.
@@ -464,27 +460,25 @@ void PlayArea::UliyuTrue() {
 // ---- Cleaning the tongue.
 
 void PlayArea::pickCleaner() {
-    playSelect();
+    lift(CarriedCleaner, tongueCleaner);
     mouthHint->setVisible(true);
     cleanerHint->setVisible(false);
     tongueCleaner->setZ(60);
-    hold(CarriedCleaner);
 }
 
 // She puts her tongue out while the cleaner itself is over her mouth.
 void PlayArea::cleanTongue(Vec2 point) {
-    tongueCleaner->setPosition(point - cleanerLoop * m);
+    carry.follow(point - cleanerLoop * m);
     moveToolHit(point, {0, 0});
     tongueRub->rub(*toolHit);
     mouth->setPicture(tongueCleaner->meets(*tongueOverlay) ? "Baby_Teeth4.png" : "Baby_Teeth2.png");
 }
 
 void PlayArea::releaseCleaner() {
+    carry.putBack(P(cleanerInStand.x, cleanerInStand.y), 52);
     letGo();
     mouthHint->setVisible(false);
     mouth->setPicture("Baby_Teeth3.png");
-    tongueCleaner->setZ(52);
-    tongueCleaner->setPosition(P(cleanerInStand.x, cleanerInStand.y));
     if (tongueRub->isDone()) {
         step = Locked;
         cleanerHint->setVisible(false);
@@ -541,21 +535,19 @@ void PlayArea::HideBrushUliyu() {
 }
 
 void PlayArea::pickGlass() {
-    playSelect();
+    lift(CarriedGlass, glass);
     // Caught on its way in, it stays with the finger.
     glass->stopAllActions();
     glassHint->stopAllActions();
     glassHint->setVisible(false);
     glassMouthHint->setVisible(true);
-    hold(CarriedGlass);
     mouth->setPicture("Baby_Teeth3.png");
     glass->setZ(100);
 }
 
 // At her mouth she drinks for three seconds, and the glass goes.
 void PlayArea::carryGlass(Vec2 point) {
-    glass->setPosition(point);
-    if (!glass->meets(*glassAtMouth)) return;
+    if (!carry.follow(point, *glassAtMouth)) return;
     letGo();
     step = Locked;
     glassMouthHint->setVisible(false);
@@ -574,9 +566,9 @@ void PlayArea::carryGlass(Vec2 point) {
 }
 
 void PlayArea::releaseGlass() {
+    carry.putBack(P(1010, 190));
     letGo();
     glassMouthHint->setVisible(false);
-    glass->setPosition(P(1010, 190));
     glassHint.pointAt(*this, {1060, 307});
     glassHint->setVisible(true);
     toolHit->setScale({2 * m, 1.5 * m});
@@ -621,18 +613,17 @@ void PlayArea::ShawerTrue() {
 
 // The shower and the towel are held still, at a scale of their own, while she shuts her eyes.
 void PlayArea::pickFaceTool(Sprite* tool, double heldScale, int code) {
-    playSelect();
+    lift(code, tool);
     tool->stopAllActions();
     tool->setScale(m * heldScale);
     faceHint->setVisible(true);
     closeEyes(true);
-    hold(code);
 }
 
 // Let go, the tool is back beside her, pulsing again until her face is done; then `done` follows.
 void PlayArea::releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)()) {
+    carry.putBack(P(rest.x, rest.y));
     letGo();
-    tool->setPosition(P(rest.x, rest.y));
     if (rub.isDone()) {
         step = Locked;
         TouchEnable(false);
@@ -655,7 +646,7 @@ void PlayArea::pickShower() {
 
 // Bubbles gather on her face under the spray.
 void PlayArea::soapFace(Vec2 point) {
-    shower->setPosition(point);
+    carry.follow(point);
     moveToolHit(point, {50, 45});
     showerRub->rub(*toolHit);
     showerParticle->setPosition(point + Vec2{35, 80} * m);
@@ -681,7 +672,7 @@ void PlayArea::pickTowel() {
 }
 
 void PlayArea::dryFace(Vec2 point) {
-    towel->setPosition(point);
+    carry.follow(point);
     moveToolHit(point, {0, 0});
     towelRub->rub(*toolHit);
 }

@@ -49,7 +49,7 @@ void StoryScene::hold(int item) {
 
 void StoryScene::letGo() {
     dragItem = 0;
-    endGesture();
+    carry.letGo();
 }
 
 void StoryScene::onGestureMoved(const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Carry.h"
 #include "common/HintHand.h"
 #include "common/Motions.h"
 #include "common/SceneTemplate.h"
@@ -114,7 +115,7 @@ public:
     }
 
     int step = Locked;
-    /// The code of what the finger carries, 0 for nothing. Set with `hold` and `letGo`.
+    /// The code of what the finger carries, 0 for nothing. Set with `lift` or `hold`, and `letGo`.
     int dragItem = 0;
 
     /// `step` is one of these two, or the number of the task that the scene awaits.
@@ -149,6 +150,12 @@ protected:
     /// The finger of the touch that is being answered now carries `item`: its moves and its lift come to `dragMoved`
     /// and `dragEnded`, and those of other fingers do not.
     void hold(int item);
+    /// The select sound, and the finger being answered carries `sprite` under the code `item`, as `hold` says.
+    void lift(int item, Sprite* sprite) {
+        dragItem = item;
+        carry.lift(sprite);
+    }
+    /// Nothing is carried any more.
     void letGo();
 
     /// The last task is done: `step` is `Finished`, confetti after the scene's delay, and 1.5 s later the next scene.
@@ -158,6 +165,8 @@ protected:
 
     const StoryFrame& frame;
     Sprite* backBtn = nullptr;
+    /// What the finger carries, lifted with `lift`.
+    Carry carry{*this};
 
 private:
     friend class Drag;
