@@ -51,8 +51,6 @@ protected:
 
     /// One more play is over; the Next button shows when it is the one that was due.
     void NextShow();
-    /// The hand bobs between two points, forever.
-    static void pointAt(Sprite* hand, Vec2 from, Vec2 to, Seconds each) { HintHand(hand).showAt(from, to, each); }
 
     PlaygroundView view;
     Sprite* nextBtn = nullptr;

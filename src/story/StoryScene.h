@@ -109,11 +109,6 @@ public:
     /// Confetti over the whole window and its sound, as a step of a sequence.
     Action Celebration(Vec2 point);
 
-    /// Puts a hint hand at a point, bobbing to `away` and back without end. It is not shown.
-    static void pointAt(Sprite* hand, Vec2 point, Vec2 away, Seconds each = HintHand::usualEach) {
-        HintHand(hand).pointAt(point, away, each);
-    }
-
     int step = Locked;
     /// The code of what the finger carries, 0 for nothing. Set with `lift` or `hold`, and `letGo`.
     int dragItem = 0;
