@@ -8,6 +8,9 @@ namespace kiboo {
 class DesignSpace {
 public:
     static constexpr Size frame{1136, 640};
+    /// A design point beyond the edge of every window, out of every finger's reach: what waits for its turn is parked
+    /// there.
+    static constexpr Vec2 offScreen{2000, 2000};
 
     /// `tabletOffsetY` is the pixels by which `P` lifts a point on a tablet.
     DesignSpace(Size window, int tabletOffsetY);
@@ -19,14 +22,16 @@ public:
 
     /// Short for the two above.
     Vec2 raw(double x, double y) const { return GetPositionMin({x, y}); }
+    Vec2 raw(Vec2 point) const { return GetPositionMin(point); }
     Vec2 P(double x, double y) const { return GetPositionMinCompress({x, y}); }
+    Vec2 P(Vec2 point) const { return GetPositionMinCompress(point); }
     /// Across as `P`, up as `raw`: what twinkles or floats beside a piece placed by `P` stays beside it on a window
     /// wider than 16:9, and keeps its plain height on a tablet.
     Vec2 besideFrame(double x, double y) const { return {P(x, y).x, raw(x, y).y}; }
     /// `point`, or `onTablet` on a tablet-sized window, each as `P` places it.
     Vec2 P(Vec2 point, Vec2 onTablet) const {
         const Vec2 chosen = IsTabletSize() ? onTablet : point;
-        return P(chosen.x, chosen.y);
+        return P(chosen);
     }
 
     Vec2 windowCentre() const { return winSize.centre(); }

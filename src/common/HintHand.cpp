@@ -5,8 +5,8 @@
 namespace kiboo {
 
 HintHand HintHand::standing(SceneTemplate& scene, Vec2 point, Scale scale, int z) {
-    HintHand hand(scene.add(picture, {.at = scene.P(point.x, point.y), .scale = scale, .z = z, .hidden = true}));
-    hand->run(bob(scene.P(point.x + usualAway.x, point.y + usualAway.y), scene.P(point.x, point.y)));
+    HintHand hand(scene.add(picture, {.at = scene.P(point), .scale = scale, .z = z, .hidden = true}));
+    hand->run(bob(scene.P(point + usualAway), scene.P(point)));
     return hand;
 }
 
@@ -17,7 +17,7 @@ void HintHand::pointAt(Vec2 point, Vec2 away, Seconds each) {
 }
 
 void HintHand::pointAt(const DesignSpace& space, Vec2 point) {
-    pointAt(space.P(point.x, point.y), space.P(point.x + usualAway.x, point.y + usualAway.y));
+    pointAt(space.P(point), space.P(point + usualAway));
 }
 
 void HintHand::showBetween(Vec2 at, Vec2 first, Vec2 second, Seconds each) {

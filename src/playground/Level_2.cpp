@@ -5,7 +5,6 @@ namespace {
 
 constexpr PartBaby::Stance atTheFoot{
     .body = {247, 208}, .head = {247, 357}, .leftArm = {206, 323}, .rightArm = {284, 327}, .scale = 0.6};
-constexpr Vec2 parked{2000, 2000};
 
 }  // namespace
 
@@ -18,7 +17,7 @@ void Level_2::build() {
     baby.emplace(*this, atTheFoot, true);
     preload(PlaygroundBaby::pictures());
     slideTopHitBox = add("DummyBaby.png", {.at = P(480, 480), .scale = 0.4 * m, .z = 200, .opacity = 0});
-    dragProxy = add("Dummy_1_1.png", {.at = P(parked.x, parked.y), .scale = 2 * m, .z = 200, .opacity = 0});
+    dragProxy = add("Dummy_1_1.png", {.at = P(offScreen), .scale = 2 * m, .z = 200, .opacity = 0});
     hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 15, .rotation = -20, .hidden = true}));
 }
 
@@ -80,7 +79,7 @@ void Level_2::onGestureEnded(const Touch& /*touch*/) {
 }
 
 void Level_2::letGo() {
-    dragProxy->setPosition(P(parked.x, parked.y));
+    dragProxy->setPosition(P(offScreen));
     carry.letGo();
 }
 

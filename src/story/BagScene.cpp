@@ -88,22 +88,19 @@ void BagScene::buildRoom() {
 void BagScene::buildBag() {
     for (size_t layer = 0; layer < openBag.size(); ++layer) {
         openBag.at(layer) =
-            add(openFiles.at(layer),
-                {.at = P(onTable.x, onTable.y), .scale = 0.8 * m, .z = openZ.at(layer), .hidden = true});
+            add(openFiles.at(layer), {.at = P(onTable), .scale = 0.8 * m, .z = openZ.at(layer), .hidden = true});
     }
     for (size_t layer = 0; layer < closedBag.size(); ++layer) {
-        closedBag.at(layer) =
-            add(closedFiles.at(layer), {.at = P(onChair.x, onChair.y), .scale = 0.3 * m, .z = closedZ.at(layer)});
+        closedBag.at(layer) = add(closedFiles.at(layer), {.at = P(onChair), .scale = 0.3 * m, .z = closedZ.at(layer)});
     }
     for (size_t index = 0; index < packing.size(); ++index) {
         const Packed& item = packing.at(index);
         items.at(index) =
-            add(item.file,
-                {.at = P(item.home.x, item.home.y), .scale = item.scale * m, .z = item.z, .rotation = item.rotation});
+            add(item.file, {.at = P(item.home), .scale = item.scale * m, .z = item.z, .rotation = item.rotation});
     }
-    fullBag = add("Cmplt_Bag_Full.png", {.at = P(slidRight.x, slidRight.y), .scale = 0.8 * m, .z = 30, .hidden = true});
-    dropZone = add("Dummy_1_1.png", {.at = P(flap.x, flap.y), .scale = 2 * m, .z = 200, .opacity = 0});
-    backZone = add("Dummy_1_1.png", {.at = P(2000, 2000), .scale = m, .z = 200, .opacity = 0});
+    fullBag = add("Cmplt_Bag_Full.png", {.at = P(slidRight), .scale = 0.8 * m, .z = 30, .hidden = true});
+    dropZone = add("Dummy_1_1.png", {.at = P(flap), .scale = 2 * m, .z = 200, .opacity = 0});
+    backZone = add("Dummy_1_1.png", {.at = P(offScreen), .scale = m, .z = 200, .opacity = 0});
     hintHand = HintHand(add("Hand1.png", {.at = P(246, 507), .scale = m, .z = 200, .rotation = -20, .hidden = true}));
     targetHand = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 20, .rotation = 45, .hidden = true}));
     targetHand.pointAt(P(709, 487), P(699, 487));
@@ -138,7 +135,7 @@ void BagScene::touchOnTask() {
         tapStart();
         step = OpenBag;
         for (Sprite* layer : closedBag) {
-            layer->run(together(moveTo(0.8, P(onTable.x, onTable.y)), scaleTo(0.7, 0.8 * m)));
+            layer->run(together(moveTo(0.8, P(onTable)), scaleTo(0.7, 0.8 * m)));
         }
         run(wait(1.0), call(&BagScene::HandMoveCall));
     } else if (step == OpenBag && touched(dropZone)) {
@@ -166,7 +163,7 @@ void BagScene::touchOnTask() {
         setBagLayers(closedBag, false);
         setBagLayers(items, false);
         fullBag->setVisible(true);
-        fullBag->run(together(moveTo(0.8, P(onChair.x, onChair.y)), scaleTo(0.8, 0.3 * m)));
+        fullBag->run(together(moveTo(0.8, P(onChair)), scaleTo(0.8, 0.3 * m)));
         run(wait(1.0), call(&BagScene::ShowBagScreen));
     } else if (drag->answers(fullBag, bagOnBack)) {
         drag->pick(fullBag, bagOnBack);
@@ -179,9 +176,9 @@ void BagScene::HandMoveCall() {
         TouchEnable(true);
         for (size_t index = 0; index < items.size(); ++index) {
             const Vec2 slid = packing.at(index).slid;
-            items.at(index)->run(moveTo(0.5, P(slid.x, slid.y)));
+            items.at(index)->run(moveTo(0.5, P(slid)));
         }
-        for (Sprite* layer : closedBag) layer->run(moveTo(0.5, P(slidRight.x, slidRight.y)));
+        for (Sprite* layer : closedBag) layer->run(moveTo(0.5, P(slidRight)));
         run(wait(0.7), call(&BagScene::HandMoveCall));
         return;
     }
@@ -190,13 +187,12 @@ void BagScene::HandMoveCall() {
     if (stepHint->bagZone) dropZone->setPosition(P(stepHint->bagZone->x, stepHint->bagZone->y));
     const Vec2 hint = stepHint->hint;
     TouchEnable(true);
-    hintHand.showAt(P(hint.x, hint.y), P(hint.x - 10, hint.y + 10), 0.2);
+    hintHand.showAt(P(hint), P(hint.x - 10, hint.y + 10), 0.2);
 }
 
 void BagScene::liftItem(int index) {
     const Packed& item = packing.at(index);
-    items.at(index)->run(moveTo(0.8, P(item.lift.x, item.lift.y)), rotateTo(0.2, item.turn),
-                         call(&BagScene::ChangOrder));
+    items.at(index)->run(moveTo(0.8, P(item.lift)), rotateTo(0.2, item.turn), call(&BagScene::ChangOrder));
 }
 
 // The lifted item drops into the open bag, and the next one is pointed at.
@@ -206,7 +202,7 @@ void BagScene::ChangOrder() {
         const Packed& item = packing.at(index);
         step += 1;
         items.at(index)->setZ(item.openZ);
-        items.at(index)->run(moveTo(0.5, P(item.slot.x, item.slot.y)), praise());
+        items.at(index)->run(moveTo(0.5, P(item.slot)), praise());
     }
     run(wait(1.0), call(&BagScene::HandMoveCall));
 }

@@ -111,7 +111,7 @@ void Bathroom::buildShelves() {
 
 void Bathroom::buildBabyInTub() {
     const auto part = [this](const char* file, Vec2 point, int z, Vec2 anchor = {0.5, 0.5}) {
-        Sprite* sprite = add(file, {.at = P(point.x, point.y), .scale = m, .z = z, .anchor = anchor});
+        Sprite* sprite = add(file, {.at = P(point), .scale = m, .z = z, .anchor = anchor});
         bath.push_back(sprite);
         return sprite;
     };
@@ -177,7 +177,7 @@ void Bathroom::buildDryingSet() {
     expression = dryFace->add("After_shawer_Face4.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryOpenEyes = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
     dryClosedEyes = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});
-    rubTowel = add("Bath_Towal1.png", {.at = P(towelAway.x, towelAway.y), .scale = 0.8 * m, .z = 16});
+    rubTowel = add("Bath_Towal1.png", {.at = P(towelAway), .scale = 0.8 * m, .z = 16});
     towelHint = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 15, .hidden = true}));
     towelHint.pointAt(P(180, 390), P(430, 500));
     for (size_t index = 0; index < wetZones.size(); ++index) {
@@ -283,12 +283,12 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
         case Towel:
             dryOpenEyes->setVisible(true);
             dryClosedEyes->setVisible(false);
-            carry.putBack(P(towelRest.x, towelRest.y));
+            carry.putBack(P(towelRest));
             if (towelRub->isDone()) {
                 towelHint.dismiss();
                 step = Locked;
-                rubTowel->run(wait(0.5), reward(P(towelRest.x, towelRest.y), "explosion_0.plist"), wait(1.5),
-                              moveTo(0.5, P(towelAway.x, towelAway.y)), hide(), wait(0.5), call(&Bathroom::DropCmplt));
+                rubTowel->run(wait(0.5), reward(P(towelRest), "explosion_0.plist"), wait(1.5),
+                              moveTo(0.5, P(towelAway)), hide(), wait(0.5), call(&Bathroom::DropCmplt));
             } else {
                 aimTowelHint();
                 towelHint->setVisible(true);
@@ -351,7 +351,7 @@ void Bathroom::WaterComplt(const FoamTool& tool) {
     playSelect();
     shower->removeFromParent();
     shower = nullptr;
-    run(wait(0), reward(P(tool.rinsedAt.x, tool.rinsedAt.y), "explosion_0.plist"), wait(0.5), call(tool.afterRinse));
+    run(wait(0), reward(P(tool.rinsedAt), "explosion_0.plist"), wait(0.5), call(tool.afterRinse));
 }
 
 void Bathroom::HairWashTrue() {
@@ -395,7 +395,7 @@ void Bathroom::LipsChange() {
 // Drops of water run down her and swell, until she is out of the tub.
 void Bathroom::BathDrop() {
     for (const auto& [point, time] : bathDropTable) {
-        const Vec2 at = P(point.x, point.y);
+        const Vec2 at = P(point);
         Sprite* drop = add("bath_bubble_main.png", {.at = at, .scale = 0, .z = 14});
         drop->run(forever(moveTo(1.0, P(point.x, point.y - 10)), placeAt(at)));
         drop->run(forever(scaleTo(time, 0.35 * m), scaleTo(0, 0)));
@@ -436,7 +436,7 @@ void Bathroom::ScreenChange() {
                          P(zone.rewardPoint.x, zone.rewardPoint.y + lift)});
     }
     towelRub.emplace(*this, rubs::bathTowel, std::move(zones));
-    rubTowel->run(wait(1.0), moveTo(0.5, P(towelRest.x, towelRest.y)), call(&Bathroom::HandMoveCall));
+    rubTowel->run(wait(1.0), moveTo(0.5, P(towelRest)), call(&Bathroom::HandMoveCall));
 }
 
 void Bathroom::HandMoveCall() {

@@ -11,7 +11,6 @@ constexpr const char* eatingLips = "Eatting_babyFace_Eat_Lips2.png";
 constexpr const char* biteLips = "Eatting_babyFace_Lips.png";
 
 constexpr Vec2 mouth{569, 440};
-constexpr Vec2 parked{2000, 2000};
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void Breakfast::fidget() {
 
 void Breakfast::buildTable() {
     const auto put = [this](const char* file, Vec2 point, int z) {
-        return add(file, {.at = P(point.x, point.y), .scale = m, .z = z});
+        return add(file, {.at = P(point), .scale = m, .z = z});
     };
     put("Table.png", {566, 148}, 30);
     milk.sprite = put("Milk1.png", milk.home, milk.z);
@@ -182,13 +181,12 @@ void Breakfast::bite(Food& food) {
     targetHand->setVisible(false);
     lips->setPicture(biteLips);
     // The piece goes into her mouth.
-    food.sprite->setPosition(P(mouth.x, mouth.y));
+    food.sprite->setPosition(P(mouth));
     food.sprite->run(scaleTo(1.0, 0));
     letGo();
     food.eaten = 1;
     const bool isFruit = hintFor(food) == fruitHand;
-    run(wait(1.0), sparkle(P(mouth.x, mouth.y)), praise(),
-        call(isFruit ? &Breakfast::FruiteCmplt : &Breakfast::SandwichCmplt));
+    run(wait(1.0), sparkle(P(mouth)), praise(), call(isFruit ? &Breakfast::FruiteCmplt : &Breakfast::SandwichCmplt));
     run(wait(1.0), call(&Breakfast::LipsChange));
 }
 
@@ -196,7 +194,7 @@ void Breakfast::drink(Food& glass) {
     TouchEnable(false);
     targetHand->setVisible(false);
     glass.sprite->setVisible(false);
-    glass.sprite->setPosition(P(parked.x, parked.y));
+    glass.sprite->setPosition(P(offScreen));
     drinkGlass->setVisible(true);
     // The milk sinks and narrows as she drinks.
     glassMilk->run(wait(0.15), together(scaleTo(5.0, {0.7, 0}), moveTo(5.0, {35, 15})), hide());
@@ -204,7 +202,7 @@ void Breakfast::drink(Food& glass) {
     glass.eaten = 1;
     glassMilk->run(forever(sound("drinkGlass.mp3"), wait(0.7)));
     glassMilk->run(wait(5.0), removeSelf());
-    drinkGlass->run(wait(5.0), sparkle(P(569, 420)), praise(), moveTo(0.5, P(glass.home.x, glass.home.y)), wait(1.0),
+    drinkGlass->run(wait(5.0), sparkle(P(569, 420)), praise(), moveTo(0.5, P(glass.home)), wait(1.0),
                     call(&Breakfast::MilkCmplt));
     run(wait(5.0), call(&Breakfast::LipsChange));
 }
@@ -214,7 +212,7 @@ void Breakfast::dragEnded(Vec2 /*point*/) {
 }
 
 void Breakfast::putBack(Food& food) {
-    carry.putBack(P(food.home.x, food.home.y), food.z);
+    carry.putBack(P(food.home), food.z);
     letGo();
     if (&food != &milk) lips->setPicture(eatingLips);
     targetHand->setVisible(false);

@@ -6,7 +6,7 @@ Drag::Drag(StoryScene& scene, Sprite* dropZone, Sprite* hintHand, Sprite* target
     : dropZone(dropZone), hintHand(hintHand), targetHand(targetHand), scene(scene) {}
 
 Sprite* Drag::addDropZone(StoryScene& scene, Scale scale) {
-    return scene.add("Dummy_1_1.png", {.at = scene.P(2000, 2000), .scale = scale, .z = 200, .opacity = 0});
+    return scene.add("Dummy_1_1.png", {.at = scene.P(DesignSpace::offScreen), .scale = scale, .z = 200, .opacity = 0});
 }
 
 bool Drag::answers(const Sprite* pickArea, const DragItem& item) const {
@@ -15,7 +15,7 @@ bool Drag::answers(const Sprite* pickArea, const DragItem& item) const {
 
 void Drag::pick(Sprite* item, const DragItem& itemValues) {
     scene.lift(itemValues.code, item);
-    dropZone->setPosition(scene.P(itemValues.dropPoint.x, itemValues.dropPoint.y));
+    dropZone->setPosition(scene.P(itemValues.dropPoint));
     values = &itemValues;
     hintHand.dismiss();
     targetHand->setVisible(true);
@@ -33,13 +33,13 @@ void Drag::drop(Vec2 rewardPoint, Action next) {
     scene.carry.item()->setVisible(false);
     scene.letGo();
     scene.step = StoryScene::Locked;
-    scene.run(wait(0.5), scene.reward(scene.P(rewardPoint.x, rewardPoint.y)), wait(1.0), std::move(next));
+    scene.run(wait(0.5), scene.reward(scene.P(rewardPoint)), wait(1.0), std::move(next));
 }
 
 void Drag::putBack() {
     Sprite* const held = scene.carry.item();
     if (values->liftScale > 0) held->run(scaleTo(0.2, values->homeScale * scene.m));
-    scene.carry.putBack(scene.P(values->home.x, values->home.y), values->homeZ);
+    scene.carry.putBack(scene.P(values->home), values->homeZ);
     scene.letGo();
     targetHand->setVisible(false);
     hintAt(values->hintPoint);

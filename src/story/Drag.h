@@ -39,7 +39,7 @@ public:
     /// It was let go elsewhere: home at once, and the hint bobs at it again.
     void putBack();
     /// Out of every finger's reach, on every window.
-    void parkZone() const { dropZone->setPosition(scene.P(2000, 2000)); }
+    void parkZone() const { dropZone->setPosition(scene.P(DesignSpace::offScreen)); }
     /// Bobs the hint hand at a design point, shown.
     void hintAt(Vec2 point);
 

@@ -30,7 +30,7 @@ void DressUp::build() {
     baby.emplace(*this, standing);
     baby->sway();
     dropZone = Drag::addDropZone(*this, {3 * m, 2.5 * m});
-    dropZone->setPosition(P(cupboardZone.x, cupboardZone.y));
+    dropZone->setPosition(P(cupboardZone));
     drag.emplace(*this, dropZone, hintHand.get(), targetHand.get());
     preload({"Baby_dreeup_cubord1.png", "Baby_dreeup_cubord2.png", "Baby_dresup_Hair_1.png",
              "Baby_dresup_body_Dressup.png", "Baby_dresup_bodyWith_shose.png", "Baby_dresup_Lips2.png"});
@@ -43,9 +43,8 @@ void DressUp::buildRoom() {
     for (const int code : {PutOnShoes, PutBagOnChair, PutOnDress, CombHair}) {
         const Item& item = itemOf(code);
         const DragItem& values = item.values;
-        itemSprites.at(code - CombHair) = add(
-            item.file,
-            {.at = P(values.home.x, values.home.y), .scale = values.homeScale * m, .z = values.homeZ, .hidden = true});
+        itemSprites.at(code - CombHair) =
+            add(item.file, {.at = P(values.home), .scale = values.homeScale * m, .z = values.homeZ, .hidden = true});
     }
 }
 
@@ -90,7 +89,7 @@ void DressUp::tapCupboard(bool opening) {
     drag->parkZone();
     step = Locked;
     hintHand.dismiss();
-    const Vec2 reward = P(cupboardReward.x, cupboardReward.y);
+    const Vec2 reward = P(cupboardReward);
     if (opening) {
         baby->stopSway();
         for (Sprite* item : itemSprites) item->setVisible(true);
@@ -138,7 +137,7 @@ void DressUp::combHair() {
     if (hairDone == 1) return;
     hairDone = 1;
     const Vec2 styled = itemOf(CombHair).reward;
-    run(wait(0.5), reward(P(styled.x, styled.y)));
+    run(wait(0.5), reward(P(styled)));
 }
 
 void DressUp::dragEnded(Vec2 /*point*/) {
@@ -183,7 +182,7 @@ void DressUp::HandMoveCall() {
         targetHand->setZ(15);
         targetHand->setVisible(false);
         targetHand->setRotation(rotation);
-        targetHand.pointAt(P(point.x, point.y), P(point.x - 10, point.y));
+        targetHand.pointAt(P(point), P(point.x - 10, point.y));
     };
     switch (step) {
         // At the lock of hair beside her face, over it, and low enough to be whole in a wide window.
@@ -213,7 +212,7 @@ void DressUp::BagCmplt() {
 void DressUp::DoorClose() {
     step = CloseCupboard;
     HandMoveCall();
-    dropZone->setPosition(P(doorZone.x, doorZone.y));
+    dropZone->setPosition(P(doorZone));
 }
 
 void DressUp::DoorCloseCmplt() {

@@ -24,9 +24,6 @@ constexpr std::array<Bubble, 8> bubbles{{
 }};
 constexpr size_t growsInPlace = 3;
 
-/// Where what waits for its turn is parked, out of every window.
-constexpr Vec2 off{2000, 2000};
-
 /// Where the brush and the tongue cleaner stand in their holder.
 constexpr Vec2 brushInStand{985, 246};
 constexpr Vec2 cleanerInStand{1033, 262};
@@ -79,7 +76,7 @@ void PlayArea::buildGirl() {
     mouth = babyFace->add("Baby_Teeth3.png", {.at = {125, 155}});
     babyBody = add("Baby_body.png", {.at = P(568, 134), .scale = m, .z = 3});
     babyBodyFront = add("DummyBaby_body.png", {.at = P(568, 134), .scale = m, .z = 5});
-    foamParticle = add<ParticleSystem>("Tooth2.plist", {.at = P(off.x, off.y), .scale = m, .z = 100});
+    foamParticle = add<ParticleSystem>("Tooth2.plist", {.at = P(offScreen), .scale = m, .z = 100});
     // Three drops of water at her mouth, for the gargle.
     constexpr std::array<std::pair<double, Degrees>, 3> blobs{{{568, 0}, {565, 15}, {571, -15}}};
     for (size_t blob = 0; blob < blobs.size(); ++blob) {
@@ -91,7 +88,7 @@ void PlayArea::buildGirl() {
     }
     shower = add("Sawer_1.png", {.at = offLeft(365), .scale = m, .z = 15, .anchor = {0.4, 0.75}});
     shower->run(pulse(m * 1.1, m, 0.5));
-    showerParticle = add<ParticleSystem>("Shawer.plist", {.at = P(off.x, off.y), .scale = m, .z = 14});
+    showerParticle = add<ParticleSystem>("Shawer.plist", {.at = P(offScreen), .scale = m, .z = 14});
     towel = add("Towal1.png", {.at = offLeft(400), .scale = m, .z = 15});
     towel->run(pulse(m * 0.9, m, 0.5));
 }
@@ -109,10 +106,9 @@ void PlayArea::buildBasin() {
 
 void PlayArea::buildTools() {
     standBack = add("Brush_stand1.png", {.at = P(1010, 190), .scale = m, .z = 51});
-    toothBrush =
-        add("Brush_1.png", {.at = P(brushInStand.x, brushInStand.y), .scale = m * 0.4, .z = 52, .rotation = 65});
+    toothBrush = add("Brush_1.png", {.at = P(brushInStand), .scale = m * 0.4, .z = 52, .rotation = 65});
     brushPaste = toothBrush->add("Brush_3.png", {.at = {60, 90}, .z = 6, .opacity = 0, .flipped = true});
-    tongueCleaner = add("Brush_4.png", {.at = P(cleanerInStand.x, cleanerInStand.y), .scale = m, .z = 52});
+    tongueCleaner = add("Brush_4.png", {.at = P(cleanerInStand), .scale = m, .z = 52});
     standFront = add("Brush_stand2.png", {.at = P(1010, 190), .scale = m, .z = 55});
     toothPaste =
         add("Toothpaste1.png", {.at = P(245, 210), .scale = m * 0.5, .z = 51, .anchor = {0.5, 0.9}, .rotation = 65});
@@ -144,9 +140,8 @@ void PlayArea::buildBubbles() {
     for (size_t index = 0; index < bubbles.size(); ++index) {
         const auto [point, period] = bubbles[index];
         const Vec2 sunk = index == growsInPlace ? point : point - Vec2{0, 10};
-        Sprite* bubble =
-            add("bath_bubble_main.png", {.at = P(point.x, point.y), .scale = m * 0.35, .z = 14, .opacity = 0});
-        bubble->run(forever(placeAt(P(point.x, point.y)), moveTo(period, P(sunk.x, sunk.y))));
+        Sprite* bubble = add("bath_bubble_main.png", {.at = P(point), .scale = m * 0.35, .z = 14, .opacity = 0});
+        bubble->run(forever(placeAt(P(point)), moveTo(period, P(sunk))));
         bubble->run(forever(scaleTo(0, 0), scaleTo(period, m * 0.35)));
         foamBubbles[index] = bubble;
     }
@@ -155,7 +150,7 @@ void PlayArea::buildBubbles() {
 // Invisible boxes: what a tool is tested by, and what it must meet.
 void PlayArea::buildHitBoxes() {
     const Scale wide{2 * m, 1.5 * m};
-    toolHit = add("Dummy_1_1.png", {.at = raw(off.x, off.y), .scale = wide, .z = 200, .opacity = 0});
+    toolHit = add("Dummy_1_1.png", {.at = raw(offScreen), .scale = wide, .z = 200, .opacity = 0});
     pasteZone = add("Dummy_1_1.png", {.at = P(386, 252), .scale = wide, .z = 200, .opacity = 0});
     teethBox = add("Dummy_1_1.png", {.at = P(568, 400), .scale = {1.5 * m, 0.8 * m}, .z = 200, .opacity = 0});
     tongueOverlay = add("Teeth_fineDummy.png", {.at = P(568, 403), .scale = wide, .z = 200, .opacity = 0});
@@ -359,7 +354,7 @@ void PlayArea::brushTeeth(Vec2 point) {
     const bool wasDone = teethRub->isDone();
     const bool onTeeth = teethRub->rub(*toolHit);
     if (!wasDone && teethRub->isDone()) mouth->setPicture("Baby_Teeth2.png");
-    foamParticle->setPosition(onTeeth ? P(565, 395) : P(off.x, off.y));
+    foamParticle->setPosition(onTeeth ? P(565, 395) : P(offScreen));
 }
 
 void PlayArea::releaseBrush() {
@@ -387,7 +382,7 @@ void PlayArea::releaseBrush() {
 void PlayArea::WaterStart() {
     TouchEnable(false);
     teethOverlay->run(fadeOut(2.0));
-    foamParticle->setPosition(P(off.x, off.y));
+    foamParticle->setPosition(P(offScreen));
     foamParticle->removeFromParent();
     foamParticle = nullptr;
     run(wait(2.6), call(&PlayArea::LipsChange));
@@ -402,7 +397,7 @@ void PlayArea::LipsChange() {
 
 // It rises from wherever it is to above its place in the holder, and drops in.
 Action PlayArea::intoStand(Vec2 place) {
-    return sequence(moveTo(0.2, P(place.x, 350)), wait(0.2), moveTo(0.2, P(place.x, place.y)));
+    return sequence(moveTo(0.2, P(place.x, 350)), wait(0.2), moveTo(0.2, P(place)));
 }
 
 // ---- Rinsing under the tap, for the brush and then the cleaner.
@@ -475,7 +470,7 @@ void PlayArea::cleanTongue(Vec2 point) {
 }
 
 void PlayArea::releaseCleaner() {
-    carry.putBack(P(cleanerInStand.x, cleanerInStand.y), 52);
+    carry.putBack(P(cleanerInStand), 52);
     letGo();
     mouthHint->setVisible(false);
     mouth->setPicture("Baby_Teeth3.png");
@@ -527,7 +522,7 @@ void PlayArea::HideBrushUliyu() {
                                                          {toothBrush, brushInStand},
                                                          {tongueCleaner, cleanerInStand}}};
     for (const auto& [sprite, home] : going) {
-        sprite->setPosition(P(home.x, home.y));
+        sprite->setPosition(P(home));
         sprite->run(moveTo(0.5, P(home.x + 600, home.y)));
     }
     glass->run(wait(0.5), moveTo(0.5, P(1010, 190)));
@@ -552,7 +547,7 @@ void PlayArea::carryGlass(Vec2 point) {
     step = Locked;
     glassMouthHint->setVisible(false);
     glassHint->setVisible(false);
-    glassHint->setPosition(P(off.x, off.y));
+    glassHint->setPosition(P(offScreen));
     glassAtMouth->stopAllActions();
     glassWater->stopAllActions();
     glass->setVisible(false);
@@ -622,7 +617,7 @@ void PlayArea::pickFaceTool(Sprite* tool, double heldScale, int code) {
 
 // Let go, the tool is back beside her, pulsing again until her face is done; then `done` follows.
 void PlayArea::releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)()) {
-    carry.putBack(P(rest.x, rest.y));
+    carry.putBack(P(rest));
     letGo();
     if (rub.isDone()) {
         step = Locked;
@@ -653,7 +648,7 @@ void PlayArea::soapFace(Vec2 point) {
 }
 
 void PlayArea::releaseShower() {
-    showerParticle->setPosition(P(off.x, off.y));
+    showerParticle->setPosition(P(offScreen));
     shower->setPicture("Sawer_1.png");
     releaseFaceTool(shower, *showerRub, {246, 365}, 1.1, &PlayArea::DropShowCmplt);
 }

@@ -54,15 +54,15 @@ void SchoolVan::build() {
 }
 
 void SchoolVan::buildVan() {
-    vanBody = add("SchoolBus.png", {.at = P(vanPoint.x, vanPoint.y), .scale = m, .z = 10});
+    vanBody = add("SchoolBus.png", {.at = P(vanPoint), .scale = m, .z = 10});
     const Passengers seated(*vanBody);
     vanKids = seated.kids;
     babyInVan = seated.girl;
     babyInVan->setVisible(false);
-    vanFront = add("SchoolBus2.png", {.at = P(vanPoint.x, vanPoint.y), .scale = m, .z = 15});
+    vanFront = add("SchoolBus2.png", {.at = P(vanPoint), .scale = m, .z = 15});
     for (size_t index = 0; index < wheels.size(); ++index) {
         const Wheel& wheel = wheels.at(index);
-        vanWheels.at(index) = add(wheel.file, {.at = P(wheel.point.x, wheel.point.y), .scale = m, .z = wheel.z});
+        vanWheels.at(index) = add(wheel.file, {.at = P(wheel.point), .scale = m, .z = wheel.z});
     }
 }
 
@@ -110,8 +110,8 @@ void SchoolVan::ShowInVan() {
 void SchoolVan::BusRuning() {
     drive = audio().playStoppable("SchoolVan.mp3");
     for (Sprite* part : {vanBody, vanFront}) {
-        part->setPosition(P(vanPoint.x, vanPoint.y));
-        part->run(bob(P(vanPoint.x, vanPoint.y), P(vanPoint.x, vanPoint.y + 3), 0.15));
+        part->setPosition(P(vanPoint));
+        part->run(bob(P(vanPoint), P(vanPoint.x, vanPoint.y + 3), 0.15));
     }
     for (Sprite* kid : vanKids) kid->run(pulse(0.95, 1.0, 0.5));
     babyInVan->run(pulse(1.2, 1.3, 0.5));

@@ -62,8 +62,8 @@ void Learn_Part2_Trace::buildStrip() {
     const bool taller = designScaleX < designScaleY;
     for (int k = 1; k <= numberCount; ++k) {
         const Vec2 at{k <= 10 ? 28 + 43 * (k - 1) : 483 + 68 * (k - 11), 612};
-        numberLabels.at(k - 1) = add<Label>({std::to_string(k), "Arial Bold.ttf", 47},
-                                            {.at = taller ? raw(at.x, at.y) : onGlyph(at), .scale = m});
+        numberLabels.at(k - 1) =
+            add<Label>({std::to_string(k), "Arial Bold.ttf", 47}, {.at = taller ? raw(at) : onGlyph(at), .scale = m});
     }
 }
 

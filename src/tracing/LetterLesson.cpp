@@ -13,7 +13,7 @@ void LetterLesson::buildStrip() {
     for (int k = 1; k <= letterCount; ++k) {
         const Vec2 at = alphabet.stripStart + Vec2{alphabet.stripStep * (k - 1), 0};
         letterLabels.at(k - 1) = add<Label>({letter(k), "Arial Bold.ttf", alphabet.stripFontSize},
-                                            {.at = raw(at.x, at.y), .scale = alphabet.stripScale * m});
+                                            {.at = raw(at), .scale = alphabet.stripScale * m});
     }
 }
 

@@ -6,7 +6,6 @@ namespace kiboo {
 namespace {
 
 constexpr Vec2 glyphCentre{568, 320};
-constexpr double parkedX = 5000;  // beyond the right edge of every window
 constexpr int guideZ = 1000;
 constexpr int dabZ = 1000;
 constexpr int fillZ = 1001;
@@ -57,8 +56,8 @@ void TraceLesson::buildTrace() {
     traceOutline = add(traits.firstTrace, {.at = centre, .scale = m, .z = fillZ});
     hintHand = HintHand(add(traits.hand, {.at = centre, .scale = m, .z = handZ, .hidden = true}));
     for (int k = 0; k < traits.checkpointCount; ++k) {
-        checkpoints.push_back(
-            {add(checkpointPicture, {.at = onGlyph({parkedX, glyphCentre.y}), .scale = traits.checkpointScale * m})});
+        checkpoints.push_back({add(
+            checkpointPicture, {.at = onGlyph({offScreen.x, glyphCentre.y}), .scale = traits.checkpointScale * m})});
     }
 }
 
@@ -72,7 +71,7 @@ void TraceLesson::buildSwatches() {
 }
 
 void TraceLesson::buildProbe() {
-    probe = add(checkpointPicture, {.at = raw(traits.probeStart.x, traits.probeStart.y), .scale = m, .opacity = 0});
+    probe = add(checkpointPicture, {.at = raw(traits.probeStart), .scale = m, .opacity = 0});
 }
 
 void TraceLesson::setUp() {
@@ -89,7 +88,7 @@ void TraceLesson::CallNextLevel(const std::optional<Glyph>& glyph) {
     traceFill->setColor(unpaintedFill);
     for (Checkpoint& checkpoint : checkpoints) {
         checkpoint = {checkpoint.sprite};
-        checkpoint.sprite->setPosition(onGlyph({parkedX, glyphCentre.y}));
+        checkpoint.sprite->setPosition(onGlyph({offScreen.x, glyphCentre.y}));
     }
     K = 0;
     runs.clear();

@@ -23,7 +23,7 @@ Vec2 restingSpot(Play& play) {
     }
     const auto spot = restingSpots.find(play.scene());
     if (spot == restingSpots.end()) throw std::runtime_error("no resting spot for " + play.scene());
-    return play.space().raw(spot->second.x, spot->second.y);
+    return play.space().raw(spot->second);
 }
 
 /// What was seen and heard, each line with its time.

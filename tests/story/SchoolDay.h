@@ -150,7 +150,7 @@ inline Moves dressUpMoves() {
     const auto carryTo = [](int step, Vec2 target) -> Move {
         return [=](Play& play) {
             awaitTask(play, step);
-            play.carry(tipOf(play), dressingSpace(play).P(target.x, target.y));
+            play.carry(tipOf(play), dressingSpace(play).P(target));
         };
     };
     return {

@@ -48,7 +48,7 @@ TEST_P(EachLesson, SparklesItsCardsStarsAtItsCorners) {
     play.waitToSee(WordCard::panelPicture, 3);
     const DesignSpace space = play.space();
     const auto place = [&](Vec2 point) {
-        return &lesson == &smallLetterLesson ? space.raw(point.x, point.y) : lesson.onGlyph(space, point);
+        return &lesson == &smallLetterLesson ? space.raw(point) : lesson.onGlyph(space, point);
     };
     EXPECT_THAT(play.find(WordCard::panelPicture).box.centre(), IsNear(place({568, 320}), 0.5));
     std::vector<Vec2> stars;
