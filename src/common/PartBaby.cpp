@@ -23,12 +23,12 @@ PartBaby::PartBaby(SceneTemplate& scene, const Stance& stance)
           face->add("Baby_dresup_Hair_Left.png", {.at = {10, 35}, .z = -1, .anchor = {0.6, 0.7}, .hidden = true})),
       pigtailRight(
           face->add("Baby_dresup_Hair_Right.png", {.at = {95, 35}, .z = -1, .anchor = {0.4, 0.7}, .hidden = true})),
-      eyesOpen(face->add("Baby_dresup_Eye_open.png", {.at = {54, 65}})),
-      eyesClosed(face->add("Baby_dresup_Eye_Close.png", {.at = {54, 65}, .hidden = true})),
+      eyes{.open = face->add("Baby_dresup_Eye_open.png", {.at = {54, 65}}),
+           .shut = face->add("Baby_dresup_Eye_Close.png", {.at = {54, 65}, .hidden = true})},
       lips(face->add("Baby_dresup_Lips1.png", {.at = {54, 65}})),
       space(scene) {
     stand(stance);
-    eyesOpen->run(blink("Baby_dresup_Eye_open.png", 8, "Baby_dresup_Eye_Close.png"));
+    eyes.open->run(blink("Baby_dresup_Eye_open.png", 8, "Baby_dresup_Eye_Close.png"));
 }
 
 void PartBaby::stand(const Stance& stance) {
@@ -54,16 +54,6 @@ void PartBaby::putOnDress() {
 
 void PartBaby::putOnShoes() {
     shoeLayer->setPicture("Baby_dresup_bodyWith_shose.png");
-}
-
-void PartBaby::shutEyes() {
-    eyesClosed->setVisible(true);
-    eyesOpen->setVisible(false);
-}
-
-void PartBaby::openEyes() {
-    eyesOpen->setVisible(true);
-    eyesClosed->setVisible(false);
 }
 
 void PartBaby::sway() {

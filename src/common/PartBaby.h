@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Eyes.h"
 #include "common/SceneTemplate.h"
 
 namespace kiboo {
@@ -27,9 +28,6 @@ public:
     void putOnDress();
     void putOnShoes();
 
-    void shutEyes();
-    void openEyes();
-
     /// Her head and hair rock gently.
     void sway();
     /// Her head and hair stop and stand straight.
@@ -53,8 +51,7 @@ public:
     Sprite* hairFront;  ///< her fringe, loose or combed
     Sprite* pigtailLeft;
     Sprite* pigtailRight;
-    Sprite* eyesOpen;
-    Sprite* eyesClosed;
+    Eyes eyes;
     Sprite* lips;
 
 private:

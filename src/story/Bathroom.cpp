@@ -125,10 +125,10 @@ void Bathroom::buildBabyInTub() {
     hideAll({raisedLeftHand, raisedRightHand});
     tubHand = part("Bathroom_Baby1_Hand_1.png", {735, 162}, 6);
     face = part("Bathroom_Baby_Face1.png", {733, 361}, 7, {0.5, 0.1});
-    openEyesSprite = face->add("Bathroom_Baby_Face_eye_!.png", {.at = {90, 110}, .z = 6});
-    openEyesSprite->run(blink("Bathroom_Baby_Face_eye_!.png", 8, "Bathroom_Baby_Face_eye_2.png"));
+    eyes.open = face->add("Bathroom_Baby_Face_eye_!.png", {.at = {90, 110}, .z = 6});
+    eyes.open->run(blink("Bathroom_Baby_Face_eye_!.png", 8, "Bathroom_Baby_Face_eye_2.png"));
     mouth = face->add("Bathroom_Baby_Face_teeth2.png", {.at = {90, 110}});
-    closedEyesSprite = face->add("Bathroom_Baby_Face_eye_2.png", {.at = {90, 110}, .z = 6, .hidden = true});
+    eyes.shut = face->add("Bathroom_Baby_Face_eye_2.png", {.at = {90, 110}, .z = 6, .hidden = true});
     part("Bathroom_Tub_water.png", {793, 194}, 2);
     part("Bathroom_Tub_water_1.png", {793, 189}, 10);
     const auto foam = [&](const char* file, Vec2 point) {
@@ -175,8 +175,8 @@ void Bathroom::buildDryingSet() {
     dryHair = add("After_shawer_Face5_Har.png", {.at = head, .scale = m, .z = 2, .anchor = {0.5, 0.2}, .hidden = true});
     dryFace = add("After_shawer_Face1.png", {.at = head, .scale = m, .z = 4, .anchor = {0.5, 0.2}, .hidden = true});
     expression = dryFace->add("After_shawer_Face4.png", {.at = {71, 90}, .z = 1, .hidden = true});
-    dryOpenEyes = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
-    dryClosedEyes = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});
+    dryEyes.open = dryFace->add("After_shawer_Face2.png", {.at = {71, 90}, .z = 1, .hidden = true});
+    dryEyes.shut = dryFace->add("After_shawer_Face3.png", {.at = {71, 90}, .z = 1, .hidden = true});
     rubTowel = add("Bath_Towal1.png", {.at = P(towelAway), .scale = 0.8 * m, .z = 16});
     towelHint = HintHand(add(HintHand::picture, {.scale = 1.2 * m, .z = 15, .hidden = true}));
     towelHint.pointAt(P(180, 390), P(430, 500));
@@ -225,16 +225,6 @@ void Bathroom::touchOnTask() {
     }
 }
 
-void Bathroom::shutEyes() {
-    closedEyesSprite->setVisible(true);
-    openEyesSprite->setVisible(false);
-}
-
-void Bathroom::openEyes() {
-    openEyesSprite->setVisible(true);
-    closedEyesSprite->setVisible(false);
-}
-
 Bathroom::FoamTool& Bathroom::foamTool(int pickStep) {
     return *std::ranges::find(foamTools, pickStep, &FoamTool::pickStep);
 }
@@ -251,7 +241,7 @@ void Bathroom::pick(int tool) {
     }
     picked.sourceHint->setVisible(false);
     picked.targetHint->setVisible(true);
-    shutEyes();
+    eyes.close();
 }
 
 void Bathroom::dragMoved(Vec2 point) {
@@ -281,8 +271,7 @@ void Bathroom::dragEnded(Vec2 /*point*/) {
         case Shampoo:
         case MassageHead: putBack(dragItem); break;
         case Towel:
-            dryOpenEyes->setVisible(true);
-            dryClosedEyes->setVisible(false);
+            dryEyes.reopen();
             carry.putBack(P(towelRest));
             if (towelRub->isDone()) {
                 towelHint.dismiss();
@@ -317,7 +306,7 @@ void Bathroom::putBack(int tool) {
         default: massageHeadGoingHome = held.tool->run(moveTo(0.2, home(faceToolHome)), hide()); break;
     }
     held.targetHint->setVisible(false);
-    openEyes();
+    eyes.reopen();
     if (held.rub->isDone()) {
         held.sourceHint->setVisible(false);
         step = Locked;
@@ -344,7 +333,7 @@ void Bathroom::rinse() {
     if (rinsed.rinseStep == RinseBody) BathDrop();
     shower->run(sound("Shower.mp3"));
     run(wait(3.0), [this, &rinsed] { WaterComplt(rinsed); });
-    shutEyes();
+    eyes.close();
 }
 
 void Bathroom::WaterComplt(const FoamTool& tool) {
@@ -358,14 +347,14 @@ void Bathroom::HairWashTrue() {
     step = ShampooHair;
     foamTools[1].sourceHint->setVisible(true);
     TouchEnable(true);
-    openEyes();
+    eyes.reopen();
 }
 
 void Bathroom::FaceWashTrue() {
     step = WashFace;
     foamTools[2].sourceHint->setVisible(true);
     TouchEnable(true);
-    openEyes();
+    eyes.reopen();
 }
 
 // Clean: she smiles, rocks and waves both hands for a moment.
@@ -379,7 +368,7 @@ void Bathroom::BathingComplt() {
     showAll({raisedLeftHand, raisedRightHand});
     raisedLeftHand->run(sway(-4, 4, 0.5));
     raisedRightHand->run(sway(4, -4, 0.5));
-    openEyes();
+    eyes.reopen();
     pendingLipsChange = run(wait(1.5), call(&Bathroom::LipsChange));
 }
 
@@ -412,8 +401,8 @@ void Bathroom::ScreenChange() {
     bubbles->removeFromParent();
     for (Sprite* part : {face, raisedLeftHand, raisedRightHand}) part->stopAllActions();
     for (Sprite* part : bath) part->setVisible(false);
-    showAll({dryingBg, bathTowel, dryBaby, dryBabyFront, dryHair, dryFace, expression, dryOpenEyes});
-    dryOpenEyes->run(blink("After_shawer_Face2.png", 8, "After_shawer_Face3.png"));
+    showAll({dryingBg, bathTowel, dryBaby, dryBabyFront, dryHair, dryFace, expression, dryEyes.open});
+    dryEyes.open->run(blink("After_shawer_Face2.png", 8, "After_shawer_Face3.png"));
     for (Sprite* drop : bathDrops) {
         drop->stopAllActions();
         drop->setOpacity(0);
@@ -459,8 +448,7 @@ void Bathroom::aimTowelHint() {
 void Bathroom::pickTowel() {
     lift(Towel, rubTowel);
     towelHint->setVisible(false);
-    dryOpenEyes->setVisible(false);
-    dryClosedEyes->setVisible(true);
+    dryEyes.close();
 }
 
 // She is dry; the bath towel is next.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Eyes.h"
 #include "story/Rub.h"
 #include "story/StoryScene.h"
 
@@ -58,8 +59,6 @@ private:
     void dragEnded(Vec2 point) override;
 
     HintHand hand(Vec2 point);
-    void shutEyes();
-    void openEyes();
     /// The tool that is picked in this step, or that is carried under this code.
     FoamTool& foamTool(int pickStep);
     void pick(int tool);
@@ -94,8 +93,7 @@ private:
     Sprite* raisedRightHand = nullptr;
     Sprite* tubHand = nullptr;
     Sprite* face = nullptr;
-    Sprite* openEyesSprite = nullptr;
-    Sprite* closedEyesSprite = nullptr;
+    Eyes eyes;
     Sprite* mouth = nullptr;
     std::array<FoamTool, 3> foamTools{{
         {SoapBody, RinseBody, {735, 288}, &Bathroom::HairWashTrue},
@@ -115,8 +113,7 @@ private:
     Sprite* dryHair = nullptr;
     Sprite* dryFace = nullptr;
     Sprite* expression = nullptr;
-    Sprite* dryOpenEyes = nullptr;
-    Sprite* dryClosedEyes = nullptr;
+    Eyes dryEyes;  ///< of her face in the drying corner
     Sprite* rubTowel = nullptr;
     HintHand towelHint;
     std::array<Sprite*, 3> wetZones{};  ///< top, centre, bottom

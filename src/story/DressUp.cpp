@@ -104,7 +104,7 @@ void DressUp::tapCupboard(bool opening) {
 
 void DressUp::pick(int code) {
     drag->pick(spriteOf(code), itemOf(code).values);
-    if (code == CombHair || code == PutOnDress) baby->shutEyes();
+    if (code == CombHair || code == PutOnDress) baby->eyes.close();
     if (code == PutBagOnChair) {
         bagGhost->setOpacity(130);
         bagGhost->setVisible(true);
@@ -143,7 +143,7 @@ void DressUp::combHair() {
 void DressUp::dragEnded(Vec2 /*point*/) {
     const int released = dragItem;
     drag->putBack();
-    if (released == CombHair || released == PutOnDress) baby->openEyes();
+    if (released == CombHair || released == PutOnDress) baby->eyes.reopen();
     if (released == PutBagOnChair) bagGhost->setVisible(false);
     if (released == CombHair && hairDone == 1) {
         step = Locked;
@@ -165,7 +165,7 @@ void DressUp::DressTrue() {
 void DressUp::ShooseTrue() {
     step = PutOnShoes;
     HandMoveCall();
-    baby->openEyes();
+    baby->eyes.reopen();
     for (Sprite* part : {baby->hairFront, baby->face}) part->run(sway(2, -2, 1.0));
     baby->swingPigtails();
     baby->talk();

@@ -70,9 +70,9 @@ void PlayArea::buildGirl() {
     babyFace = add("Baby_Face_1.png", {.at = P(568, 377), .scale = m, .z = 4, .anchor = {0.5, 0.1}});
     hairLeft = babyFace->add("Baby_Face_back_hairLeft.png", {.at = {21, 75}, .z = -2, .anchor = {0.6, 0.7}});
     hairRight = babyFace->add("Baby_Face_back_hairRight.png", {.at = {230, 75}, .z = -2, .anchor = {0.4, 0.7}});
-    eyesOpen = babyFace->add("Baby_Eye_01.png", {.at = {125, 155}, .z = 6});
-    eyesOpen->run(blink("Baby_Eye_01.png", 8, "Baby_Eye_02.png"));
-    eyesClosed = babyFace->add("Baby_Eye_02.png", {.at = {125, 155}, .z = 7, .hidden = true});
+    eyes.open = babyFace->add("Baby_Eye_01.png", {.at = {125, 155}, .z = 6});
+    eyes.open->run(blink("Baby_Eye_01.png", 8, "Baby_Eye_02.png"));
+    eyes.shut = babyFace->add("Baby_Eye_02.png", {.at = {125, 155}, .z = 7, .hidden = true});
     mouth = babyFace->add("Baby_Teeth3.png", {.at = {125, 155}});
     babyBody = add("Baby_body.png", {.at = P(568, 134), .scale = m, .z = 3});
     babyBodyFront = add("DummyBaby_body.png", {.at = P(568, 134), .scale = m, .z = 5});
@@ -182,11 +182,6 @@ void PlayArea::Stop_BabyAnim() {
         part->stopAllActions();
         part->setScale(m);
     }
-}
-
-void PlayArea::closeEyes(bool closed) {
-    eyesOpen->setVisible(!closed);
-    eyesClosed->setVisible(closed);
 }
 
 // A pick only says what the finger carries; what it is carried onto decides.
@@ -612,7 +607,7 @@ void PlayArea::pickFaceTool(Sprite* tool, double heldScale, int code) {
     tool->stopAllActions();
     tool->setScale(m * heldScale);
     faceHint->setVisible(true);
-    closeEyes(true);
+    eyes.close();
 }
 
 // Let go, the tool is back beside her, pulsing again until her face is done; then `done` follows.
@@ -628,7 +623,7 @@ void PlayArea::releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseSc
         tool->run(pulse(m * pulseScale, m, 0.5));
     }
     faceHint->setVisible(false);
-    closeEyes(false);
+    eyes.reopen();
     rub.stop();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/Eyes.h"
 #include "common/LoopSound.h"
 #include "engine/ParticleSystem.h"
 #include "story/Rub.h"
@@ -90,7 +91,6 @@ private:
     void releaseFaceTool(Sprite* tool, Rub& rub, Vec2 rest, double pulseScale, void (PlayArea::*done)());
     void pickShower();
     void pickTowel();
-    void closeEyes(bool closed);
     Action intoStand(Vec2 place);
 
     void dragMoved(Vec2 point) override;
@@ -140,8 +140,7 @@ private:
     Sprite* babyFace = nullptr;
     Sprite* hairLeft = nullptr;
     Sprite* hairRight = nullptr;
-    Sprite* eyesOpen = nullptr;
-    Sprite* eyesClosed = nullptr;
+    Eyes eyes;
     Sprite* mouth = nullptr;
     Sprite* babyBody = nullptr;
     Sprite* babyBodyFront = nullptr;
