@@ -42,11 +42,6 @@ void StoryScene::TouchOnSprite() {
     touchOnTask();
 }
 
-void StoryScene::hold(int item) {
-    dragItem = item;
-    holdGesture();
-}
-
 void StoryScene::letGo() {
     dragItem = 0;
     carry.letGo();

@@ -110,7 +110,7 @@ public:
     Action Celebration(Vec2 point);
 
     int step = Locked;
-    /// The code of what the finger carries, 0 for nothing. Set with `lift` or `hold`, and `letGo`.
+    /// The code of what the finger carries, 0 for nothing. Set with `lift` and `letGo`.
     int dragItem = 0;
 
     /// `step` is one of these two, or the number of the task that the scene awaits.
@@ -142,10 +142,8 @@ protected:
     /// Whether the touch is on the Next button that the scene awaits; if it is, its sound, and the button goes.
     bool tappedNext(Node* nextButton);
 
-    /// The finger of the touch that is being answered now carries `item`: its moves and its lift come to `dragMoved`
-    /// and `dragEnded`, and those of other fingers do not.
-    void hold(int item);
-    /// The select sound, and the finger being answered carries `sprite` under the code `item`, as `hold` says.
+    /// The select sound, and the finger of the touch that is being answered now carries `sprite` under the code
+    /// `item`: its moves and its lift come to `dragMoved` and `dragEnded`, and those of other fingers do not.
     void lift(int item, Sprite* sprite) {
         dragItem = item;
         carry.lift(sprite);

@@ -43,8 +43,7 @@ public:
     void touchOnTask() override {
         if (step == Carry && drag->answers(soap, soapItem)) drag->pick(soap, soapItem);
         if (step == Foam && touched(soap)) {
-            playSelect();
-            hold(2);
+            lift(2, soap);
             targetHand->setVisible(true);
         }
     }
